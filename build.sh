@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Tindaro, then builds it and either starts it or tests it.
+#   ./build.sh run    install what is missing, build, start the program
+#   ./build.sh test   install what is missing, build (also with sanitizers), run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+build_packages=(cmake ninja-build g++ clang-format qt6-base-dev libgl-dev)
+test_packages=(libgtest-dev googletest libbenchmark-dev xvfb xauth desktop-file-utils appstream)
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake --preset "$1"
+    cmake --build --preset "$1"
+}
+
+case "${1:-}" in
+run)
+    install_missing "${build_packages[@]}"
+    cmake --preset release -DTINDARO_BUILD_BENCH=OFF
+    cmake --build --preset release
+    if [ -x build/release/app/tindaro ]; then
+        exec build/release/app/tindaro
+    fi
+    echo "Built; the program itself is not there yet."
+    ;;
+test)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    build ci
+    ctest --preset ci -j "$(nproc)"
+    build asan
+    ctest --preset asan -j "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
