@@ -1,0 +1,56 @@
+#pragma once
+
+// What the program needs from the operating system, behind one small interface: the
+// registry (open, query, close, with the return codes, byte sizes and value types of the
+// Windows calls), starting a program, and the file test. systemPlatform() is the real one,
+// defined by the one platform source CMake picks; tests hand in fakes instead.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace runtime {
+
+using RegistryKey = std::uintptr_t; // an open key's handle; 0 is none
+
+// Root keys as the 32-bit values the registry calls take.
+inline constexpr std::uint32_t kHkeyCurrentUser = 0x80000001U;
+inline constexpr std::uint32_t kHkeyLocalMachine = 0x80000002U;
+
+inline constexpr long kErrorSuccess = 0;
+inline constexpr std::uint32_t kRegSz = 1;    // a text value
+inline constexpr std::uint32_t kRegDword = 4; // a 32-bit number
+
+class Registry {
+public:
+    virtual ~Registry() = default;
+    virtual long open(std::uint32_t root, const std::string& keyName, std::uint32_t options,
+                      std::uint32_t access, RegistryKey& result) = 0;
+    // Reads at most size bytes into data; on return size is the value's size in bytes and
+    // type its type. A value larger than the buffer fails and fills nothing.
+    virtual long query(RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                       char* data, std::uint32_t& size) = 0;
+    virtual long close(RegistryKey key) = 0;
+};
+
+class ProgramStartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class WindowStyle { NormalFocus = 1 };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual Registry& registry() = 0;
+    // Starts path as one program, never through a shell and never parsed as a command
+    // line. Throws ProgramStartError when it cannot be started.
+    virtual void startProgram(const std::string& path, WindowStyle style) = 0;
+    // The file's name when path names an existing file, empty text when nothing matches.
+    virtual std::string fileTest(const std::string& path) = 0;
+};
+
+Platform& systemPlatform();
+
+} // namespace runtime
