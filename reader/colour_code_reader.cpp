@@ -108,8 +108,7 @@ void ColourCodeReader::onTolerance(OptionId option) {
         m_model.setCaption(ResultLabel::ko, {});
     }
     if (m_vars.largo >= 7) {
-        m_model.setCaption(ResultLabel::mo,
-                           (m_vars.lectura / Variant::fromInt32(1000000)).text());
+        m_model.setCaption(ResultLabel::mo, (m_vars.lectura / Variant::fromInt32(1000000)).text());
         m_model.setCaption(ResultLabel::ko, {});
         m_model.setUnitVisible(UnitLabel::Label21, true);
         m_model.setUnitVisible(UnitLabel::Label20, true);
@@ -137,8 +136,8 @@ void ColourCodeReader::onTolerance(OptionId option) {
     m_model.select(option);
 
     const Variant digits = concat(m_vars.valor1, m_vars.valor2);
-    const bool preferred =
-        std::any_of(kE12.begin(), kE12.end(), [&digits](std::int32_t e12) { return digits == e12; });
+    const bool preferred = std::any_of(kE12.begin(), kE12.end(),
+                                       [&digits](std::int32_t e12) { return digits == e12; });
     if (preferred)
         return;
     // The results are written first, so the box is read over a filled panel.

@@ -45,7 +45,20 @@ struct Colour {
     std::optional<Tolerance> tolerance;
 };
 
-enum class ColourId { Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Gold, Silver };
+enum class ColourId {
+    Black,
+    Brown,
+    Red,
+    Orange,
+    Yellow,
+    Green,
+    Blue,
+    Violet,
+    Grey,
+    White,
+    Gold,
+    Silver
+};
 
 struct OptionSpec {
     std::string_view name;
