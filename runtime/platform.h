@@ -17,9 +17,16 @@ using RegistryKey = std::uintptr_t; // an open key's handle; 0 is none
 inline constexpr std::uint32_t kHkeyCurrentUser = 0x80000001U;
 inline constexpr std::uint32_t kHkeyLocalMachine = 0x80000002U;
 
+// Return codes of the registry calls, as the Windows calls give them.
 inline constexpr long kErrorSuccess = 0;
-inline constexpr std::uint32_t kRegSz = 1;    // a text value
-inline constexpr std::uint32_t kRegDword = 4; // a 32-bit number
+inline constexpr long kErrorFileNotFound = 2; // no such key or value
+inline constexpr long kErrorInvalidHandle = 6;
+inline constexpr long kErrorMoreData = 234; // the value does not fit the buffer
+
+// Value types.
+inline constexpr std::uint32_t kRegSz = 1;     // a text value
+inline constexpr std::uint32_t kRegBinary = 3; // bytes
+inline constexpr std::uint32_t kRegDword = 4;  // a 32-bit number, low byte first
 
 class Registry {
 public:
@@ -27,7 +34,8 @@ public:
     virtual long open(std::uint32_t root, const std::string& keyName, std::uint32_t options,
                       std::uint32_t access, RegistryKey& result) = 0;
     // Reads at most size bytes into data; on return size is the value's size in bytes and
-    // type its type. A value larger than the buffer fails and fills nothing.
+    // type its type. A value larger than the buffer fails with kErrorMoreData, and what the
+    // buffer then holds is not to be relied on (Windows leaves it undefined).
     virtual long query(RegistryKey key, const std::string& valueName, std::uint32_t& type,
                        char* data, std::uint32_t& size) = 0;
     virtual long close(RegistryKey key) = 0;
