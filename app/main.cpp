@@ -1,0 +1,10 @@
+// Tindaro: the program takes no command line; argc and argv go to Qt alone.
+
+#include "windows/program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    return windows::runProgram(app);
+}

@@ -1,0 +1,234 @@
+#include "form1.h"
+
+#include "form1_layout.h"
+#include "option_button.h"
+#include "program.h"
+#include "qt_text.h"
+#include "signal_blocking.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+#include <vector>
+
+namespace windows {
+
+namespace {
+
+using reader::kOptionCount;
+using reader::OptionId;
+
+QColor toQColor(reader::Rgb rgb) {
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+// The captions were measured for a narrow 8-point face; a condensed face keeps the longest
+// of them ("Multiplo requerido:", the eight digits of a blue multiplier) inside their
+// twips. The point size goes through the same logical DPI as the twips.
+QFont windowFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
+    font.setPointSizeF(7.5);
+    return font;
+}
+
+// A disabled option stays readable on its own colour: its text is drawn part of the way
+// towards the background instead of in the style's one light grey, which vanishes on
+// yellow and white.
+QColor dimmed(const QColor& text, const QColor& background) {
+    const auto mix = [](int from, int to) { return (3 * from + 2 * to) / 5; };
+    return {mix(text.red(), background.red()), mix(text.green(), background.green()),
+            mix(text.blue(), background.blue())};
+}
+
+bool isOnOffer(const QWidget& widget, const QWidget& window) {
+    return widget.isEnabled() && widget.isVisibleTo(&window);
+}
+
+} // namespace
+
+Form1::Form1(LoadedWindows& windows, QWidget* parent)
+    // A tool window, because that is the one kind of window that desktops keep out of the
+    // taskbar; the hints then leave it a title and a close box, no minimise or maximise.
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_windows(windows), m_messages(*this,
+                                     [this] {
+                                         // The box is read over the results it refers to.
+                                         drawModel();
+                                         repaint();
+                                     }),
+      m_reader(m_messages) {
+    createWidgets();
+    applyLayout();
+    connectControls();
+    drawModel();
+    // The first option in tab order takes the focus, which selects nothing.
+    if (OptionButton* first = firstOptionOnOffer())
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::createWidgets() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(toQString(kApplicationName));
+    setWindowIcon(QIcon(toQString(kIconResource)));
+    setFont(windowFont());
+
+    m_controls.create(form1::controls(), *this);
+    for (OptionId id = 0; id < kOptionCount; ++id) {
+        OptionButton* option = m_controls.get<OptionButton>(reader::kOptions[id].name);
+        const reader::Colour& colour = reader::colourOf(id);
+        // A button fills with its Button role and the style draws a radio button's text
+        // with WindowText; both roles get the colours, in every state.
+        QPalette palette = option->palette();
+        const QColor background = toQColor(colour.background);
+        const QColor text = colour.text ? toQColor(*colour.text)
+                                        : palette.color(QPalette::Active, QPalette::WindowText);
+        for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window})
+            palette.setColor(role, background);
+        for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText}) {
+            palette.setColor(role, text);
+            palette.setColor(QPalette::Disabled, role, dimmed(text, background));
+        }
+        option->setPalette(palette);
+        option->setAutoFillBackground(true);
+        m_options[id] = option;
+    }
+    for (std::size_t i = 0; i < m_results.size(); ++i)
+        m_results[i] = m_controls.get<QLabel>(reader::kResultLabelNames[i]);
+    for (std::size_t i = 0; i < m_units.size(); ++i)
+        m_units[i] = m_controls.get<QLabel>(reader::kUnitLabelNames[i]);
+}
+
+void Form1::applyLayout() {
+    const TwipsScale scale = TwipsScale::of(*this);
+    setFixedSize(scale.toPixels(form1::kClientSize));
+    m_controls.place(scale);
+
+    const std::span<const std::string_view> order = form1::tabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(m_controls.find(order[i - 1]), m_controls.find(order[i]));
+}
+
+void Form1::connectControls() {
+    for (OptionId id = 0; id < kOptionCount; ++id) {
+        connect(m_options[id], &QAbstractButton::clicked, this, [this, id] { optionClicked(id); });
+        connect(m_options[id], &OptionButton::focusStepRequested, this,
+                [this, id](bool forward) { stepOptionFocus(id, forward); });
+    }
+    connect(m_controls.get<QPushButton>("otra"), &QAbstractButton::clicked, this,
+            &Form1::otraClicked);
+    connect(m_controls.get<QPushButton>("Command1"), &QAbstractButton::clicked, this,
+            &Form1::command1Clicked);
+    connect(m_controls.get<QPushButton>("acercade"), &QAbstractButton::clicked, this,
+            &Form1::acercadeClicked);
+}
+
+void Form1::drawModel() {
+    const reader::ControlModel& model = m_reader.model();
+    for (OptionId id = 0; id < kOptionCount; ++id) {
+        const reader::OptionState& state = model.option(id);
+        auto option = signalBlocking(m_options[id]);
+        option->setChecked(state.value);
+        option->setEnabled(state.enabled);
+        option->setHidden(!state.visible);
+    }
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        const QString caption =
+            QString::fromStdString(model.caption(static_cast<reader::ResultLabel>(i)));
+        auto label = signalBlocking(m_results[i]);
+        label->setText(caption);
+        // A screen reader names a result by the figure it shows; its description says
+        // which figure that is.
+        label->setAccessibleName(caption);
+    }
+    for (std::size_t i = 0; i < m_units.size(); ++i)
+        signalBlocking(m_units[i])
+            ->setHidden(!model.unitVisible(static_cast<reader::UnitLabel>(i)));
+}
+
+void Form1::optionClicked(OptionId option) {
+    // A click that arrives while a handler is still running (behind its message box) is
+    // not the user's: the box blocks the window.
+    if (m_inHandler)
+        return;
+    QWidget* focused = focusWidget();
+    m_inHandler = true;
+    m_reader.click(option);
+    m_inHandler = false;
+    drawModel();
+    keepFocusOnOffer(focused);
+}
+
+void Form1::otraClicked() {
+    if (m_inHandler)
+        return;
+    m_reader.reset();
+    drawModel();
+}
+
+void Form1::command1Clicked() {
+    close();
+}
+
+void Form1::acercadeClicked() {
+    // frmAbout is opened here once the About dialog exists: created without owner and
+    // without modality, then m_windows.load(*about) and about->show(). Being loaded is what
+    // keeps the program running while it is open after Form1 has been closed.
+    static_cast<void>(m_windows);
+}
+
+void Form1::stepOptionFocus(OptionId from, bool forward) {
+    // All the options on offer are one band, so they stand in one column: the arrows walk
+    // it top to bottom and wrap around, as arrows do in a group of radio buttons.
+    std::vector<OptionId> offered;
+    for (OptionId id = 0; id < kOptionCount; ++id) {
+        if (id == from || isOnOffer(*m_options[id], *this))
+            offered.push_back(id);
+    }
+    std::sort(offered.begin(), offered.end(), [](OptionId a, OptionId b) {
+        const TwipsRect ra = form1::optionRect(a);
+        const TwipsRect rb = form1::optionRect(b);
+        return std::pair(ra.left, ra.top) < std::pair(rb.left, rb.top);
+    });
+    const auto at = std::find(offered.begin(), offered.end(), from);
+    const std::size_t index = static_cast<std::size_t>(at - offered.begin());
+    const std::size_t count = offered.size();
+    const std::size_t next = forward ? (index + 1) % count : (index + count - 1) % count;
+    m_options[offered[next]]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void Form1::keepFocusOnOffer(QWidget* focusedBefore) {
+    auto* option = qobject_cast<OptionButton*>(focusedBefore);
+    if (option == nullptr || isOnOffer(*option, *this))
+        return;
+    if (OptionButton* first = firstOptionOnOffer())
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+OptionButton* Form1::firstOptionOnOffer() const {
+    for (const std::string_view name : form1::tabOrder()) {
+        auto* option = qobject_cast<OptionButton*>(m_controls.find(name));
+        if (option != nullptr && isOnOffer(*option, *this))
+            return option;
+    }
+    return nullptr;
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_centred || event->spontaneous())
+        return;
+    m_centred = true;
+    // Centred on its screen when it is first shown; after that it stays where the user put
+    // it.
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+} // namespace windows

@@ -1,0 +1,64 @@
+#pragma once
+
+// The main window. It builds itself from its layout table in named steps (create the
+// widgets, apply the layout, connect, draw the model), routes every click to the reader,
+// and after each handler draws the reader's control model back into the widgets with
+// their signals blocked. It keeps no state of its own beyond what the reader holds: the
+// marks, the hidden and disabled options and the result captions all come from there.
+
+#include "layout_table.h"
+#include "qt_message_service.h"
+#include "reader/colour_code_reader.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace windows {
+
+class LoadedWindows;
+class OptionButton;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // windows is where frmAbout will be loaded; whoever creates Form1 loads Form1 itself.
+    explicit Form1(LoadedWindows& windows, QWidget* parent = nullptr);
+
+    const reader::ColourCodeReader& colourCodeReader() const { return m_reader; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createWidgets();
+    void applyLayout();
+    void connectControls();
+    void drawModel();
+
+    void optionClicked(reader::OptionId option);
+    void otraClicked();
+    void command1Clicked();
+    // The "?" button's handler: it opens frmAbout, which the About dialog brings.
+    void acercadeClicked();
+
+    void stepOptionFocus(reader::OptionId from, bool forward);
+    // After a handler, the focus follows the reading to the band now offered rather than
+    // wherever Qt moved it when the focused option was disabled.
+    void keepFocusOnOffer(QWidget* focusedBefore);
+    OptionButton* firstOptionOnOffer() const;
+
+    LoadedWindows& m_windows;
+    QtMessageService m_messages;
+    reader::ColourCodeReader m_reader;
+    LayoutControls m_controls;
+    std::array<OptionButton*, reader::kOptionCount> m_options{};
+    std::array<QLabel*, reader::kResultLabelNames.size()> m_results{};
+    std::array<QLabel*, reader::kUnitLabelNames.size()> m_units{};
+    bool m_inHandler = false;
+    bool m_centred = false;
+};
+
+} // namespace windows

@@ -1,0 +1,172 @@
+#include "form1_layout.h"
+
+#include <algorithm>
+#include <array>
+
+namespace windows::form1 {
+
+namespace {
+
+using reader::Band;
+using reader::kOptionCount;
+using reader::OptionId;
+
+constexpr ControlSpec label(std::string_view name, std::string_view caption, TwipsRect rect) {
+    return {.name = name, .kind = ControlKind::Label, .caption = caption, .rect = rect};
+}
+
+constexpr ControlSpec hiddenLabel(std::string_view name, std::string_view caption, TwipsRect rect) {
+    ControlSpec spec = label(name, caption, rect);
+    spec.visibleAtStart = false;
+    return spec;
+}
+
+constexpr ControlSpec result(std::string_view name, TwipsRect rect, std::string_view what) {
+    return {.name = name,
+            .kind = ControlKind::Label,
+            .rect = rect,
+            .rightAligned = true,
+            .description = what};
+}
+
+constexpr ControlSpec ohmSign(std::string_view name, TwipsRect rect) {
+    ControlSpec spec = label(name, kOhmSign, rect);
+    spec.accessibleName = "ohmios";
+    return spec;
+}
+
+constexpr ControlSpec line(std::string_view name, int x1, int y1, int x2, int y2) {
+    return {.name = name, .kind = ControlKind::Line, .rect = {x1, y1, x2 - x1, y2 - y1}};
+}
+
+constexpr ControlSpec button(std::string_view name, std::string_view caption, TwipsRect rect,
+                             std::string_view toolTip = {}) {
+    return {.name = name,
+            .kind = ControlKind::Button,
+            .caption = caption,
+            .rect = rect,
+            .toolTip = toolTip};
+}
+
+// clang-format off
+constexpr std::array<ControlSpec, kFixedRowCount> kFixedControls{{
+    //     name       caption                                           left   top  width height
+    label("Label1",  "1a. Franja (valor 1)",                          {240,   120,  735,  375}),
+    label("Label2",  "2a. Franja (valor 2)",                          {1440,  120,  735,  495}),
+    label("Label3",  "3a. Franja (multiplicador)",                    {2520,  120,  975,  375}),
+    label("Label4",  "4a. Franja (tolerancia)",                       {3840,  120,  855,  495}),
+    label("Label5",  "Resultados:",                                   {5880,  120,  975,  255}),
+    label("Label11", "Lectura directa:",                              {5160,  600, 1215,  255}),
+    result("Labeld",                                                  {6360,  600,  735,  255}, "Lectura directa en ohmios"),
+    ohmSign("Label6",                                                 {7200,  600,  135,  255}),
+    label("Label12", "Multiplo requerido:",                           {5160, 1080, 1455,  255}),
+    result("ko",                                                      {6600,  960,  375,  255}, "Multiplo requerido en kiloohmios"),
+    label("Label9",  "k",                                             {7080,  960,  135,  255}),
+    ohmSign("Label8",                                                 {7200,  960,  135,  255}),
+    result("mo",                                                      {6720, 1320,  255,  255}, "Multiplo requerido en megaohmios"),
+    label("Label10", "M",                                             {7080, 1320,  135,  255}),
+    ohmSign("Label7",                                                 {7200, 1320,  135,  255}),
+    label("Label22", "Tolerancia:",                                   {5160, 1920,  855,  255}),
+    result("tol",                                                     {6600, 1920,  495,  255}, "Tolerancia en por ciento"),
+    label("Label24", "%",                                             {7200, 1920,  135,  255}),
+    label("Label13", "Rangos de valores de acuerdo a la tolerancia:", {5520, 2640, 1815,  495}),
+    label("Label14", "Maximo:",                                       {5280, 3600,  735,  255}),
+    result("max",                                                     {6360, 3600,  615,  255}, "Maximo del rango de valores"),
+    hiddenLabel("Label18", "k",                                       {7080, 3600,  135,  255}),
+    hiddenLabel("Label21", "M",                                       {7080, 3600,  135,  255}),
+    ohmSign("Label16",                                                {7200, 3600,  135,  255}),
+    label("Label15", "Minimo:",                                       {5280, 4320,  615,  255}),
+    result("min",                                                     {6360, 4320,  615,  255}, "Minimo del rango de valores"),
+    hiddenLabel("Label19", "k",                                       {7080, 4320,  135,  255}),
+    hiddenLabel("Label20", "M",                                       {7080, 4320,  135,  255}),
+    ohmSign("Label17",                                                {7200, 4320,  135,  255}),
+    //    name     from           to
+    line("Line1", 5040,    0,    5040, 5880),
+    line("Line2", 5040, 2400,    7560, 2400),
+    //      name        caption      left   top  width height  tooltip
+    button("Command1", "Salir",     {5160, 4920,  615,  495}),
+    button("otra",     "Otra vez!", {5880, 4920,  975,  495}),
+    button("acercade", "?",         {6960, 4920,  495,  495}, "Acerca de"),
+}};
+// clang-format on
+
+constexpr std::array<int, 4> kBandLeft{120, 1320, 2520, 3720};
+constexpr int kOptionWidth = 975;
+constexpr int kOptionHeight = 495;
+constexpr int kFirstRowTop = 720;
+constexpr int kRowPitch = 480;
+
+// The options without a digit of their own take the row of the colour beside them.
+struct RowException {
+    std::string_view name;
+    int row;
+};
+constexpr std::array<RowException, 3> kRowExceptions{{
+    {"dorado1", 7}, // the violet row
+    {"oro2", 6},    // the blue row
+    {"plata2", 7},  // the violet row
+}};
+
+constexpr int rowOf(OptionId id) {
+    for (const RowException& exception : kRowExceptions) {
+        if (exception.name == reader::kOptions[id].name)
+            return exception.row;
+    }
+    return *reader::colourOf(id).digit;
+}
+
+constexpr TwipsRect gridRect(OptionId id) {
+    return {kBandLeft[static_cast<std::size_t>(reader::kOptions[id].band)],
+            kFirstRowTop + kRowPitch * rowOf(id), kOptionWidth, kOptionHeight};
+}
+
+constexpr std::array<std::string_view, 4> kBandHeadingNames{"Label1", "Label2", "Label3", "Label4"};
+
+constexpr std::string_view headingOf(Band band) {
+    const std::string_view name = kBandHeadingNames[static_cast<std::size_t>(band)];
+    for (const ControlSpec& spec : kFixedControls) {
+        if (spec.name == name)
+            return spec.caption;
+    }
+    return {};
+}
+
+constexpr auto kAllControls = [] {
+    std::array<ControlSpec, kFixedRowCount + kOptionCount> all{};
+    std::copy(kFixedControls.begin(), kFixedControls.end(), all.begin());
+    for (OptionId id = 0; id < kOptionCount; ++id) {
+        all[kFirstOptionRow + id] = {.name = reader::kOptions[id].name,
+                                     .kind = ControlKind::Option,
+                                     .caption = reader::colourOf(id).caption,
+                                     .rect = gridRect(id),
+                                     .description = headingOf(reader::kOptions[id].band)};
+    }
+    return all;
+}();
+
+constexpr std::array<std::string_view, 32> kTabOrder{
+    "violeta1", "azul1",     "verde1",   "amarillo1", "naranja1", "rojo1",    "cafe1",
+    "otra",     "acercade",  "Command1", "oro2",      "blanco1",  "blanco2",  "naranja3",
+    "plata2",   "amarillo3", "verde3",   "gris1",     "dorado1",  "cafe3",    "negro3",
+    "rojo3",    "azul3",     "verde2",   "gris2",     "negro2",   "violeta2", "cafe2",
+    "azul2",    "amarillo2", "naranja2", "rojo2"};
+
+} // namespace
+
+std::span<const ControlSpec> controls() {
+    return kAllControls;
+}
+
+TwipsRect optionRect(OptionId id) {
+    return gridRect(id);
+}
+
+std::span<const std::string_view> tabOrder() {
+    return kTabOrder;
+}
+
+std::string_view bandHeading(Band band) {
+    return headingOf(band);
+}
+
+} // namespace windows::form1

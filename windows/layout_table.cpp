@@ -1,0 +1,94 @@
+#include "layout_table.h"
+
+#include "option_button.h"
+#include "qt_text.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace windows {
+
+namespace {
+
+QWidget* makeWidget(const ControlSpec& spec, QWidget& parent) {
+    const QString caption = toQString(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, &parent);
+        // The captions were laid out for word-wrapping labels: the band headings and the
+        // range caption are two or three lines high on purpose.
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment((spec.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Button:
+        return new QPushButton(caption, &parent);
+    case ControlKind::Option:
+        return new OptionButton(caption, &parent);
+    case ControlKind::Line: {
+        auto* line = new QFrame(&parent);
+        // A plain one-pixel frame line in the window's text colour, the default line colour.
+        line->setFrameShape(spec.rect.width == 0 ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setLineWidth(1);
+        return line;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const ControlSpec* findControl(std::span<const ControlSpec> table, std::string_view name) {
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [name](const ControlSpec& spec) { return spec.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+QRect pixelRect(const ControlSpec& spec, const TwipsScale& scale) {
+    if (spec.kind != ControlKind::Line)
+        return scale.toPixels(spec.rect);
+    const QPoint start = scale.toPixels(spec.rect.left, spec.rect.top);
+    const QPoint end =
+        scale.toPixels(spec.rect.left + spec.rect.width, spec.rect.top + spec.rect.height);
+    return {start, end};
+}
+
+void LayoutControls::create(std::span<const ControlSpec> table, QWidget& parent) {
+    m_table = table;
+    m_widgets.clear();
+    m_widgets.reserve(table.size());
+    for (const ControlSpec& spec : table) {
+        QWidget* widget = makeWidget(spec, parent);
+        widget->setObjectName(toQString(spec.name));
+        if (!spec.toolTip.empty())
+            widget->setToolTip(toQString(spec.toolTip));
+        if (!spec.description.empty())
+            widget->setAccessibleDescription(toQString(spec.description));
+        if (!spec.accessibleName.empty())
+            widget->setAccessibleName(toQString(spec.accessibleName));
+        else if (!spec.caption.empty())
+            widget->setAccessibleName(toQString(spec.caption));
+        if (!spec.visibleAtStart)
+            widget->setHidden(true);
+        m_widgets.push_back(widget);
+    }
+}
+
+void LayoutControls::place(const TwipsScale& scale) const {
+    for (std::size_t row = 0; row < m_table.size(); ++row)
+        m_widgets[row]->setGeometry(pixelRect(m_table[row], scale));
+}
+
+QWidget* LayoutControls::find(std::string_view name) const {
+    for (std::size_t row = 0; row < m_table.size(); ++row) {
+        if (m_table[row].name == name)
+            return m_widgets[row];
+    }
+    return nullptr;
+}
+
+} // namespace windows

@@ -1,0 +1,34 @@
+#pragma once
+
+// One band option of the main window. It looks and reads as a radio button, but the
+// window's control model owns its mark: a click, Space or an accessibility client's action
+// only reports clicked(), and the window draws the mark the handler left. Qt's own
+// exclusive-group logic is off, so it never unmarks or clicks an option behind the model's
+// back, and the arrow keys ask the window to move the focus instead of selecting.
+
+#include <QRadioButton>
+
+namespace windows {
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+
+public:
+    explicit OptionButton(const QString& caption, QWidget* parent = nullptr);
+
+signals:
+    // An arrow key was pressed on this option: Up or Left step back, Down or Right forward.
+    void focusStepRequested(bool forward);
+
+protected:
+    // The whole option is its face, as in the window this one reproduces, not only the
+    // mark and the text.
+    bool hitButton(const QPoint& pos) const override;
+    // Left empty: the mark is drawn from the model, so a click never flips it, and a
+    // click on the option that still carries the mark after a reset still reports
+    // clicked().
+    void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace windows
