@@ -1,0 +1,13 @@
+// Start-up to first frame of the real program: the same start code as main(), ended as
+// soon as Form1's first frame is on the screen.
+
+#include "first_frame.h"
+#include "windows/program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    new bench::ExitOnFirstFrame(app);
+    return windows::runProgram(app);
+}
