@@ -4,9 +4,8 @@
 #include "reader/colour_code_reader.h"
 #include "runtime/message_service.h"
 
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <string_view>
 
 namespace {
