@@ -5,8 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake ninja-build g++ clang-format qt6-base-dev libgl-dev)
-test_packages=(libgtest-dev googletest libbenchmark-dev xvfb xauth desktop-file-utils appstream)
+build_packages=(cmake ninja-build g++ clang-format qt6-base-dev libgl-dev fonts-dejavu-extra)
+test_packages=(libgtest-dev googletest libbenchmark-dev xvfb xauth desktop-file-utils appstream
+               python3-pyatspi at-spi2-core dbus-daemon
+               g++-mingw-w64-x86-64 wine wine64)
 
 install_missing() {
     local missing=() package
@@ -43,6 +45,7 @@ test)
     ctest --preset ci -j "$(nproc)"
     build asan
     ctest --preset asan -j "$(nproc)"
+    tests/wine/run.sh
     ;;
 *)
     echo "usage: $0 run|test" >&2
