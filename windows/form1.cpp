@@ -143,8 +143,9 @@ void Form1::drawModel() {
         auto label = signalBlocking(m_results[i]);
         label->setText(caption);
         // A screen reader names a result by the figure it shows; its description says
-        // which figure that is.
-        label->setAccessibleName(caption);
+        // which figure that is. Set only on a change, each one is announced.
+        if (label->accessibleName() != caption)
+            label->setAccessibleName(caption);
     }
     for (std::size_t i = 0; i < m_units.size(); ++i)
         signalBlocking(m_units[i])
@@ -179,7 +180,6 @@ void Form1::acercadeClicked() {
     // frmAbout is opened here once the About dialog exists: created without owner and
     // without modality, then m_windows.load(*about) and about->show(). Being loaded is what
     // keeps the program running while it is open after Form1 has been closed.
-    static_cast<void>(m_windows);
 }
 
 void Form1::stepOptionFocus(OptionId from, bool forward) {
@@ -229,6 +229,9 @@ void Form1::showEvent(QShowEvent* event) {
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
+    // The program's only start-up window takes the keyboard at once, so the first focus
+    // sits on the first option in tab order; a window manager may still decline.
+    activateWindow();
 }
 
 } // namespace windows

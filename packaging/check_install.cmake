@@ -1,0 +1,31 @@
+# Installs the build into a fresh folder and checks that the program, its desktop entry,
+# its icon and its metainfo are each where a desktop looks for them, and that the
+# installed entry names an icon and a program that were installed with it.
+file(REMOVE_RECURSE "${STAGE_DIR}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+foreach(path
+        bin/tindaro
+        share/applications/${APP_ID}.desktop
+        share/icons/hicolor/32x32/apps/${APP_ID}.png
+        share/metainfo/${APP_ID}.metainfo.xml)
+    if(NOT EXISTS "${STAGE_DIR}/${path}")
+        message(FATAL_ERROR "not installed: ${path}")
+    endif()
+endforeach()
+
+file(STRINGS "${STAGE_DIR}/share/applications/${APP_ID}.desktop" exec REGEX "^Exec=")
+file(STRINGS "${STAGE_DIR}/share/applications/${APP_ID}.desktop" icon REGEX "^Icon=")
+if(NOT exec STREQUAL "Exec=tindaro" OR NOT icon STREQUAL "Icon=${APP_ID}")
+    message(FATAL_ERROR "the entry does not name the installed files: ${exec} ${icon}")
+endif()
+execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}"
+                        "${STAGE_DIR}/share/applications/${APP_ID}.desktop"
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the installed entry does not validate")
+endif()
