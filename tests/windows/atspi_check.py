@@ -1,0 +1,226 @@
+#!/usr/bin/python3
+"""Drives the real program through AT-SPI, as a screen reader would.
+
+Run by atspi_check.sh inside Xvfb, a D-Bus session and the accessibility bus. It starts
+the program, reads the options' names and descriptions, selects options with their press
+action and checks that the band handlers ran, reads the results, closes the rejected-value
+message box with its OK button and finally leaves with "Salir", which must end the
+process cleanly. Every wait is for a state to appear, with a generous deadline only so a
+broken build fails instead of hanging.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+import pyatspi  # noqa: E402
+
+HEADINGS = ["1a. Franja (valor 1)", "2a. Franja (valor 2)", "3a. Franja (multiplicador)",
+            "4a. Franja (tolerancia)"]
+BANDS = [
+    ["Cafe", "Rojo", "Naranja", "Amarillo", "Verde", "Azul", "Violeta", "Gris", "Blanco"],
+    ["Negro", "Cafe", "Rojo", "Naranja", "Amarillo", "Verde", "Azul", "Violeta", "Gris",
+     "Blanco"],
+    ["Negro", "Cafe", "Rojo", "Naranja", "Amarillo", "Verde", "Azul", "Oro"],
+    ["Oro", "Plata"],
+]
+RESULTS = {
+    "Labeld": "Lectura directa en ohmios",
+    "ko": "Multiplo requerido en kiloohmios",
+    "mo": "Multiplo requerido en megaohmios",
+    "tol": "Tolerancia en por ciento",
+    "max": "Maximo del rango de valores",
+    "min": "Minimo del rango de valores",
+}
+DEADLINE = 30.0
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def until(predicate, what):
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        try:
+            value = predicate()
+        except (KeyError, LookupError):
+            value = None
+        if value:
+            return value
+        time.sleep(0.05)
+    raise CheckFailed("never came: " + what)
+
+
+def check(condition, what):
+    if not condition:
+        raise CheckFailed(what)
+    print("ok:", what)
+
+
+def nodes(root):
+    yield root
+    for child in root:
+        if child is not None:
+            yield from nodes(child)
+
+
+def find_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Tindaro":
+            # Every question goes to the program itself: a cached state can miss an
+            # event and then never change, and the waits below would see a stale window.
+            Atspi.Accessible.set_cache_mask(app, Atspi.Cache.NONE)
+            return app
+    return None
+
+
+class Window:
+    def __init__(self, app):
+        self.app = app
+
+    def option(self, band, caption):
+        for node in nodes(self.app):
+            if (node.getRoleName() == "radio button" and node.name == caption
+                    and node.description == HEADINGS[band]):
+                return node
+        raise KeyError((band, caption))
+
+    def options(self):
+        return [(n.description, n.name) for n in nodes(self.app)
+                if n.getRoleName() == "radio button"]
+
+    def button(self, caption):
+        for node in nodes(self.app):
+            if node.getRoleName() == "push button" and node.name == caption:
+                return node
+        raise KeyError(caption)
+
+    def results(self):
+        found = {}
+        for node in nodes(self.app):
+            if node.getRoleName() == "label" and node.description in RESULTS.values():
+                found[node.description] = node.name
+        return found
+
+    def result(self, name):
+        return self.results().get(RESULTS[name])
+
+    def alert(self):
+        for node in nodes(self.app):
+            if node.getRoleName() == "alert":
+                return node
+        return None
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+def offered(node):
+    # Hidden options keep their Enabled, as in the model; the user can click only the
+    # ones that are shown as well.
+    return has(node, pyatspi.STATE_ENABLED) and has(node, pyatspi.STATE_VISIBLE)
+
+
+def act(node, name):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if name not in names:
+        raise CheckFailed(f"{node.name}: no {name} action in {names}")
+    action.doAction(names.index(name))
+
+
+def main(program):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.pop("QT_QPA_PLATFORM", None)
+    process = subprocess.Popen([program], env=env)
+    try:
+        run(Window(until(find_app, "the program on the accessibility bus")))
+        code = process.wait(timeout=DEADLINE)
+        check(code == 0, f"the program ended with code 0 after Salir (got {code})")
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def run(window):
+    until(lambda: len(window.options()) == 29, "the 29 options")
+    expected = [(HEADINGS[band], caption) for band in range(4) for caption in BANDS[band]]
+    check(sorted(window.options()) == sorted(expected),
+          "each option is named by its caption and described by its band's heading")
+
+    rojo1 = window.option(0, "Rojo")
+    negro2 = window.option(1, "Negro")
+    check(offered(rojo1) and not offered(negro2),
+          "band 1 is offered at the start, band 2 is not")
+
+    act(rojo1, "SetFocus")
+    until(lambda: has(rojo1, pyatspi.STATE_FOCUSED), "the focus on rojo1")
+    check(not has(rojo1, pyatspi.STATE_CHECKED) and not offered(negro2),
+          "focusing an option selects nothing")
+
+    # The typical reading: yellow, violet, red, gold.
+    for band, caption in ((0, "Amarillo"), (1, "Violeta"), (2, "Rojo")):
+        node = window.option(band, caption)
+        act(node, "Press")
+        until(lambda: has(node, pyatspi.STATE_CHECKED) and not has(node, pyatspi.STATE_ENABLED),
+              f"{caption} of band {band + 1} chosen")
+        if band < 3:
+            first = window.option(band + 1, BANDS[band + 1][0])
+            until(lambda: offered(first), f"band {band + 2} offered")
+    check(not has(window.option(0, "Amarillo"), pyatspi.STATE_CHECKED),
+          "only the latest choice carries the mark")
+    act(window.option(3, "Oro"), "Press")
+    until(lambda: window.result("Labeld") == "4700", "the direct reading 4700")
+    check(window.results() == {
+        RESULTS["Labeld"]: "4700", RESULTS["ko"]: "4.7", RESULTS["mo"]: "",
+        RESULTS["tol"]: "5", RESULTS["max"]: "4.935", RESULTS["min"]: "4.465"},
+        "each result is named by the figure it shows")
+
+    # Otra vez!, then the re-selection of the option that kept its mark.
+    act(window.button("Otra vez!"), "Press")
+    until(lambda: window.result("Labeld") == "", "the panel cleared")
+    act(window.option(0, "Cafe"), "Press")
+    act(window.button("Otra vez!"), "Press")
+    cafe1 = window.option(0, "Cafe")
+    until(lambda: offered(cafe1) and has(cafe1, pyatspi.STATE_CHECKED),
+          "cafe1 offered again, still marked")
+    act(cafe1, "Press")
+    until(lambda: offered(window.option(1, "Negro")),
+          "pressing the marked cafe1 again runs its handler")
+
+    # A rejected value: brown, black is 10, in E12; go back and read grey, black, red.
+    act(window.button("Otra vez!"), "Press")
+    for band, caption in ((0, "Gris"), (1, "Negro"), (2, "Rojo"), (3, "Oro")):
+        node = window.option(band, caption)
+        until(lambda: offered(node), f"{caption} of band {band + 1} offered")
+        act(node, "Press")
+    alert = until(window.alert, "the message box")
+    texts = [n.name for n in nodes(alert) if n.getRoleName() == "label" and n.name]
+    buttons = [n.name for n in nodes(alert) if n.getRoleName() == "push button"]
+    check(alert.name == "Error del usuario (ya que el programador es muy bueno...)",
+          "the box's title")
+    check(texts == ["Valor de resistencia no comercial intentelo de nuevo."], "the box's text")
+    check(buttons == ["OK"], "one OK button")
+    check(window.result("Labeld") == "8000", "the results stand behind the box")
+    act([n for n in nodes(alert) if n.getRoleName() == "push button"][0], "Press")
+    until(lambda: window.alert() is None and window.result("Labeld") == "",
+          "the box closed and the panel cleared")
+    until(lambda: offered(window.option(0, "Cafe")), "band 1 offered again")
+
+    act(window.button("Salir"), "Press")
+
+
+if __name__ == "__main__":
+    try:
+        main(sys.argv[1])
+    except CheckFailed as failure:
+        print("FAILED:", failure)
+        sys.exit(1)

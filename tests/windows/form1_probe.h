@@ -1,0 +1,94 @@
+#pragma once
+
+// Reaching into a live Form1 the way a user does: widgets by their object names, real
+// mouse clicks, and a comparison of everything the widgets show with the reader's control
+// model.
+
+#include "windows/form1.h"
+#include "windows/option_button.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QStringList>
+#include <QTest>
+
+namespace tests {
+
+inline QWidget* widgetOf(const QWidget& form, const QString& name) {
+    return form.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+// A real left click in the middle of the widget; false if there is no such widget or the
+// user could not click it.
+inline bool click(const QWidget& form, const QString& name) {
+    QWidget* widget = widgetOf(form, name);
+    if (widget == nullptr || !widget->isVisible() || !widget->isEnabled())
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton);
+    return true;
+}
+
+inline bool clickAll(const QWidget& form, const QStringList& names) {
+    for (const QString& name : names) {
+        if (!click(form, name))
+            return false;
+    }
+    return true;
+}
+
+inline QString captionOf(const QWidget& form, const char* name) {
+    const auto* label = qobject_cast<const QLabel*>(widgetOf(form, QString::fromLatin1(name)));
+    return label == nullptr ? QStringLiteral("<no label %1>").arg(QLatin1String(name))
+                            : label->text();
+}
+
+// Every disagreement between the widgets and the control model, one line each.
+inline QStringList drawnDifferences(const windows::Form1& form) {
+    QStringList differences;
+    const reader::ControlModel& model = form.colourCodeReader().model();
+    const auto expect = [&differences](bool same, const QString& what) {
+        if (!same)
+            differences << what;
+    };
+    for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
+        const QString name =
+            QString::fromUtf8(reader::kOptions[id].name.data(),
+                              static_cast<qsizetype>(reader::kOptions[id].name.size()));
+        const auto* option = qobject_cast<const QAbstractButton*>(widgetOf(form, name));
+        if (option == nullptr) {
+            differences << name + QStringLiteral(" missing");
+            continue;
+        }
+        const reader::OptionState& state = model.option(id);
+        expect(option->isVisibleTo(&form) == state.visible, name + QStringLiteral(" Visible"));
+        expect(option->isEnabled() == state.enabled, name + QStringLiteral(" Enabled"));
+        expect(option->isChecked() == state.value, name + QStringLiteral(" Value"));
+    }
+    for (std::size_t i = 0; i < reader::kResultLabelNames.size(); ++i) {
+        const QString name =
+            QString::fromUtf8(reader::kResultLabelNames[i].data(),
+                              static_cast<qsizetype>(reader::kResultLabelNames[i].size()));
+        const auto* label = qobject_cast<const QLabel*>(widgetOf(form, name));
+        const QString caption =
+            QString::fromStdString(model.caption(static_cast<reader::ResultLabel>(i)));
+        if (label == nullptr) {
+            differences << name + QStringLiteral(" missing");
+            continue;
+        }
+        expect(label->text() == caption,
+               name + QStringLiteral(" Caption \"%1\" for \"%2\"").arg(label->text(), caption));
+        expect(label->accessibleName() == caption, name + QStringLiteral(" accessible name"));
+    }
+    for (std::size_t i = 0; i < reader::kUnitLabelNames.size(); ++i) {
+        const QString name =
+            QString::fromUtf8(reader::kUnitLabelNames[i].data(),
+                              static_cast<qsizetype>(reader::kUnitLabelNames[i].size()));
+        const QWidget* label = widgetOf(form, name);
+        const bool visible = model.unitVisible(static_cast<reader::UnitLabel>(i));
+        expect(label != nullptr && label->isVisibleTo(&form) == visible,
+               name + QStringLiteral(" Visible"));
+    }
+    return differences;
+}
+
+} // namespace tests
