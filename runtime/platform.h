@@ -20,6 +20,7 @@ inline constexpr std::uint32_t kHkeyLocalMachine = 0x80000002U;
 // Return codes of the registry calls, as the Windows calls give them.
 inline constexpr long kErrorSuccess = 0;
 inline constexpr long kErrorFileNotFound = 2; // no such key or value
+inline constexpr long kErrorAccessDenied = 5; // the key does not grant what was asked
 inline constexpr long kErrorInvalidHandle = 6;
 inline constexpr long kErrorMoreData = 234; // the value does not fit the buffer
 

@@ -38,6 +38,8 @@ public:
         openOptions.push_back(options);
         openAccess.push_back(access);
         result = 0;
+        if ((access & ~grantedAccess) != 0)
+            return runtime::kErrorAccessDenied;
         if (m_keys.count({root, keyName}) == 0)
             return runtime::kErrorFileNotFound;
         result = m_nextHandle++;
@@ -80,6 +82,9 @@ public:
 
     std::vector<runtime::RegistryKey> opened; // handles handed out, in order
     std::vector<runtime::RegistryKey> closed; // handles closed, in order, 0 included
+    // What the keys' security lets the caller have; Windows gives a standard user only
+    // KEY_READ under HKEY_LOCAL_MACHINE.
+    std::uint32_t grantedAccess = ~0U;
     std::vector<std::uint32_t> openOptions;
     std::vector<std::uint32_t> openAccess;
     std::vector<std::uint32_t> queriedSizes;

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, GetKeyValueRaises,
 
 // --- How the calls are made -------------------------------------------------------------
 
-TEST(GetKeyValueCalls, OpensWithOptions0AndAccess2003FAndQueriesA1024ByteBufferOfZeros) {
+TEST(GetKeyValueCalls, OpensWithOptions0ForReadingAndQueriesA1024ByteBufferOfZeros) {
     FakeRegistry registry;
     registry.addValue(runtime::kHkeyCurrentUser, kKey, kValue, {runtime::kRegSz, "v\0"s});
     std::string KeyVal;
@@ -157,9 +157,20 @@ TEST(GetKeyValueCalls, OpensWithOptions0AndAccess2003FAndQueriesA1024ByteBufferO
     ASSERT_TRUE(sysinfo::GetKeyValue(registry, runtime::kHkeyCurrentUser, kKey, kValue, KeyVal));
     EXPECT_EQ(KeyVal, "v");
     EXPECT_EQ(registry.openOptions, std::vector<std::uint32_t>{0});
-    EXPECT_EQ(registry.openAccess, std::vector<std::uint32_t>{0x2003F});
+    EXPECT_EQ(registry.openAccess, std::vector<std::uint32_t>{0x20019}); // KEY_READ
     EXPECT_EQ(registry.queriedSizes, std::vector<std::uint32_t>{1024});
     EXPECT_EQ(registry.queriedBufferWasClear, std::vector<bool>{true});
+}
+
+TEST(GetKeyValueCalls, ReadsWhereAStandardUserMayOnlyRead) {
+    FakeRegistry registry;
+    registry.grantedAccess = 0x20019; // KEY_READ, all that HKEY_LOCAL_MACHINE grants a user
+    registry.addValue(kHkeyLocalMachine, kKey, kValue, {runtime::kRegSz, "C:\\msinfo32.exe\0"s});
+    std::string KeyVal;
+
+    EXPECT_TRUE(sysinfo::GetKeyValue(registry, kHkeyLocalMachine, kKey, kValue, KeyVal));
+    EXPECT_EQ(KeyVal, "C:\\msinfo32.exe");
+    EXPECT_EQ(registry.stillOpen(), 0U);
 }
 
 TEST(GetKeyValueCalls, LooksUnderTheRootItIsGiven) {

@@ -25,8 +25,10 @@ inline constexpr std::string_view kFolderKey = "SOFTWARE\\Microsoft\\Shared Tool
 inline constexpr std::string_view kFolderValue = "MSINFO";
 inline constexpr std::string_view kProgramInFolder = "\\MSINFO32.EXE";
 
-// The key is opened with options 0 and this access mask, as the program always has.
-inline constexpr std::uint32_t kOpenAccess = 0x2003F;
+// The key is opened with options 0 for reading only (KEY_READ). HKEY_LOCAL_MACHINE grants a
+// standard user nothing more, so asking for write rights as well would fail the lookup for
+// everyone who is not an administrator.
+inline constexpr std::uint32_t kOpenAccess = 0x20019;
 // The buffer the value is read into, in characters (and bytes).
 inline constexpr std::int32_t kBufferSize = 1024;
 
