@@ -127,6 +127,24 @@ def png(pixels):
             chunk(b"IEND", b""))
 
 
+XPM_CHARS = " .XoO+@#$%&*=-;:"
+
+
+def xpm(pixels):
+    lines = ["/* XPM */", "/* Drawn by make_icon.py; do not edit. */",
+             "static const char* const tindaro_icon_xpm[] = {",
+             f'"{SIZE} {SIZE} {len(PALETTE)} 1",']
+    for index, (red, green, blue) in enumerate(PALETTE):
+        colour = "None" if index == TRANSPARENT else f"#{red:02X}{green:02X}{blue:02X}"
+        lines.append(f'"{XPM_CHARS[index]} c {colour}",')
+    for row in pixels:
+        lines.append('"' + "".join(XPM_CHARS[index] for index in row) + '",')
+    lines.append("};")
+    return "\n".join(lines) + "\n"
+
+
 if __name__ == "__main__":
-    target = pathlib.Path(__file__).with_name("tindaro.png")
-    target.write_bytes(png(draw()))
+    here = pathlib.Path(__file__).parent
+    picture = draw()
+    (here / "tindaro.png").write_bytes(png(picture))
+    (here / "tindaro_icon.xpm").write_text(xpm(picture))

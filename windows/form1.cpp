@@ -75,7 +75,7 @@ Form1::Form1(LoadedWindows& windows, QWidget* parent)
 void Form1::createWidgets() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(kApplicationName));
-    setWindowIcon(QIcon(toQString(kIconResource)));
+    setWindowIcon(programIcon());
     setFont(windowFont());
 
     m_controls.create(form1::controls(), *this);

@@ -6,13 +6,22 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
+
+// The icon as an XPM array: Qt decodes it directly, without the image-plugin scan that
+// reading the PNG costs, and this is on the way to the first frame.
+#include "resources/tindaro_icon.xpm"
 
 namespace windows {
+
+QIcon programIcon() {
+    return QIcon(QPixmap(tindaro_icon_xpm));
+}
 
 int runProgram(QApplication& app) {
     QApplication::setApplicationName(toQString(kApplicationName));
     QApplication::setDesktopFileName(toQString(kDesktopFileName));
-    QApplication::setWindowIcon(QIcon(toQString(kIconResource)));
+    QApplication::setWindowIcon(programIcon());
     // The loaded windows decide when the program ends, not Qt's rule for closed windows.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -6,13 +6,16 @@
 #include <string_view>
 
 class QApplication;
+class QIcon;
 
 namespace windows {
 
 inline constexpr std::string_view kApplicationName = "Tindaro";
 // The desktop entry's and AppStream component's id, which the desktop matches windows by.
 inline constexpr std::string_view kDesktopFileName = "org.tindaro.Tindaro";
-inline constexpr std::string_view kIconResource = ":/icons/tindaro.png";
+
+// The window icon, the circuit card of resources/, compiled in.
+QIcon programIcon();
 
 // Returns the event loop's exit code.
 int runProgram(QApplication& app);
