@@ -1,10 +1,13 @@
 #include "form1.h"
 
 #include "form1_layout.h"
+#include "frm_about.h"
+#include "loaded_windows.h"
 #include "option_button.h"
 #include "program.h"
 #include "qt_text.h"
 #include "signal_blocking.h"
+#include "window_font.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -23,17 +26,6 @@ using reader::OptionId;
 
 QColor toQColor(reader::Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};
-}
-
-// The captions were measured for a narrow 8-point face; a condensed face keeps the longest
-// of them ("Multiplo requerido:", the eight digits of a blue multiplier) inside their
-// twips. The point size goes through the same logical DPI as the twips.
-QFont windowFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
-    font.setPointSizeF(7.5);
-    return font;
 }
 
 // A disabled option stays readable on its own colour: its text is drawn part of the way
@@ -177,9 +169,15 @@ void Form1::command1Clicked() {
 }
 
 void Form1::acercadeClicked() {
-    // frmAbout is opened here once the About dialog exists: created without owner and
-    // without modality, then m_windows.load(*about) and about->show(). Being loaded is what
-    // keeps the program running while it is open after Form1 has been closed.
+    // Without owner, so it lives on after Form1 is closed, and loaded, so that it keeps the
+    // program running meanwhile. A second click shows the same dialog again.
+    if (!m_about) {
+        m_about = new frmAbout(runtime::systemPlatform());
+        m_windows.load(*m_about);
+    }
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
 }
 
 void Form1::stepOptionFocus(OptionId from, bool forward) {

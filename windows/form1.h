@@ -10,6 +10,7 @@
 #include "qt_message_service.h"
 #include "reader/colour_code_reader.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -18,6 +19,7 @@ class QLabel;
 namespace windows {
 
 class LoadedWindows;
+class frmAbout;
 class OptionButton;
 
 class Form1 : public QWidget {
@@ -41,7 +43,7 @@ private:
     void optionClicked(reader::OptionId option);
     void otraClicked();
     void command1Clicked();
-    // The "?" button's handler: it opens frmAbout, which the About dialog brings.
+    // The "?" button's handler: opens frmAbout beside Form1.
     void acercadeClicked();
 
     void stepOptionFocus(reader::OptionId from, bool forward);
@@ -57,6 +59,7 @@ private:
     std::array<OptionButton*, reader::kOptionCount> m_options{};
     std::array<QLabel*, reader::kResultLabelNames.size()> m_results{};
     std::array<QLabel*, reader::kUnitLabelNames.size()> m_units{};
+    QPointer<frmAbout> m_about;
     bool m_inHandler = false;
     bool m_centred = false;
 };

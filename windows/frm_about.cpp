@@ -1,0 +1,93 @@
+#include "frm_about.h"
+
+#include "frm_about_layout.h"
+#include "qt_text.h"
+#include "window_font.h"
+#include "windows/sys_info/sys_info.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+namespace windows {
+
+frmAbout::frmAbout(runtime::Platform& platform, QWidget* parent)
+    // Like Form1 a tool window, kept out of the taskbar, with a title and a close box only.
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_platform(platform), m_messages(*this, {}) {
+    createWidgets();
+    applyLayout();
+    connectControls();
+}
+
+void frmAbout::createWidgets() {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Acerca de Tindaro"));
+    // No icon of its own: a clear one, so the desktop does not lend it the program's.
+    QPixmap clear(16, 16);
+    clear.fill(Qt::transparent);
+    setWindowIcon(QIcon(clear));
+    setFont(windowFont());
+    m_controls.create(frm_about::controls(), *this);
+
+    auto* title = m_controls.get<QLabel>("lblTitle");
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+
+    // Decoded only now, when the dialog is opened, never at the program's start.
+    m_controls.get<QLabel>("Image1")->setPixmap(QPixmap(toQString(frm_about::kPictureResource)));
+
+    auto* line = m_controls.find("Line1");
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    line->setPalette(palette);
+
+    auto* ok = m_controls.get<QPushButton>("cmdOK");
+    ok->setDefault(true);
+}
+
+void frmAbout::applyLayout() {
+    const TwipsScale scale = TwipsScale::of(*this);
+    setFixedSize(scale.toPixels(frm_about::kClientSize));
+    m_controls.place(scale);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    move(origin + scale.toPixels(frm_about::kScreenLeft, frm_about::kScreenTop));
+
+    const auto order = frm_about::tabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(m_controls.find(order[i - 1]), m_controls.find(order[i]));
+    m_controls.find(order.front())->setFocus(Qt::OtherFocusReason);
+}
+
+void frmAbout::connectControls() {
+    connect(m_controls.get<QPushButton>("cmdOK"), &QAbstractButton::clicked, this, &QWidget::close);
+    connect(m_controls.get<QPushButton>("cmdSysInfo"), &QAbstractButton::clicked, this,
+            &frmAbout::StartSysInfo);
+}
+
+void frmAbout::reject() {
+    m_controls.get<QPushButton>("cmdOK")->click();
+}
+
+void frmAbout::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+}
+
+void frmAbout::StartSysInfo() {
+    sysinfo::StartSysInfo(m_platform, m_messages);
+}
+
+bool frmAbout::GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
+                           const std::string& SubKeyRef, std::string& KeyVal) {
+    return sysinfo::GetKeyValue(m_platform.registry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
+}
+
+} // namespace windows

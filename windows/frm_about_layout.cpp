@@ -1,0 +1,49 @@
+#include "frm_about_layout.h"
+
+#include <array>
+
+namespace windows::frm_about {
+
+namespace {
+
+constexpr ControlSpec label(std::string_view name, std::string_view caption, TwipsRect rect) {
+    return {.name = name, .kind = ControlKind::Label, .caption = caption, .rect = rect};
+}
+
+constexpr ControlSpec button(std::string_view name, std::string_view caption, TwipsRect rect) {
+    return {.name = name, .kind = ControlKind::Button, .caption = caption, .rect = rect};
+}
+
+// clang-format off
+constexpr std::array<ControlSpec, 9> kControls{{
+    //     name              caption                                                 left   top  width height
+    label("lblTitle",       "Tindaro.",                                             {240,   240, 3885,  480}),
+    label("lblVersion",     "Versión 1.0.0",                                        {240,   720, 3885,  225}),
+    label("lblDescription", "El uso de este programa es saber el valor de una resitencia de acuerdo a "
+                            "sus colores, asi como tambien su rango de tolerancia.", {240,  1005, 3885,  690}),
+    label("lblDisclaimer",  "Compruebe con un óhmetro las resistencias de precisión "
+                            "o de colores desteñidos.",                             {255,  1905, 3390,  465}),
+    {.name = "Image1", .kind = ControlKind::Label, .rect = {1800, 2400, 1245, 1200},
+     .description = "Resistencia de cuatro franjas: amarillo, violeta, rojo y oro",
+     .accessibleName = "Resistencia"},
+    label("Label1",         "Serie E12 según IEC 60063.",                           {240,  3720, 3255,  255}),
+    button("cmdOK",         "Aceptar",                                              {3840, 3345, 1245,  345}),
+    button("cmdSysInfo",    "&Información...",                                      {3840, 3795, 1245,  345}),
+    //     name    from         to
+    {.name = "Line1", .kind = ControlKind::Line, .rect = {120, 1800, 5070 - 120, 0}},
+}};
+// clang-format on
+
+constexpr std::array<std::string_view, 2> kTabOrder{"cmdOK", "cmdSysInfo"};
+
+} // namespace
+
+std::span<const ControlSpec> controls() {
+    return kControls;
+}
+
+std::span<const std::string_view> tabOrder() {
+    return kTabOrder;
+}
+
+} // namespace windows::frm_about

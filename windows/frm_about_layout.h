@@ -1,0 +1,24 @@
+#pragma once
+
+// frmAbout as data: its client size, its place on the screen and every control as a row of
+// twips, through the same layout table and twips scale as Form1.
+
+#include "layout_table.h"
+
+#include <span>
+#include <string_view>
+
+namespace windows::frm_about {
+
+inline constexpr TwipsSize kClientSize{5160, 4170};
+// Where the dialog opens, from the screen's top-left corner.
+inline constexpr int kScreenLeft = 2340;
+inline constexpr int kScreenTop = 1935;
+
+std::span<const ControlSpec> controls();
+// Lowest tab index first.
+std::span<const std::string_view> tabOrder();
+
+inline constexpr std::string_view kPictureResource = ":/pictures/about.png";
+
+} // namespace windows::frm_about
