@@ -2,7 +2,9 @@
 
 #include "program.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace windows {
 
@@ -17,6 +19,8 @@ void QtMessageService::show(const std::string& prompt, const std::optional<std::
                     QString::fromStdString(prompt), QMessageBox::Ok, &m_owner);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
+    // No icon anywhere on the box, also not the one some styles put on an OK button.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     // Application-modal like the platform's own boxes: nothing else of the program takes a
     // click until it is closed.
     box.setWindowModality(Qt::ApplicationModal);
