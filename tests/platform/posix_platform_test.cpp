@@ -2,7 +2,7 @@
 // PATH, and programs started through posix_spawn from folders whose names a shell would
 // take apart.
 
-#include "recording_message_box.h"
+#include "../support/recording_messages.h"
 #include "runtime/platform.h"
 #include "windows/sys_info/sys_info.h"
 
@@ -288,7 +288,7 @@ TEST_F(ProgramStartTest, StartsAPathThatAShellWouldTakeApartAsOneProgram) {
 TEST_F(ProgramStartTest, StartSysInfoStartsTheProgramFoundOnPath) {
     const fs::path script = makeMarkerScript(kHostileFolder, "kinfocenter");
     setPath(script.parent_path().string());
-    tests::RecordingMessageBox messages;
+    tests::RecordingMessages messages;
 
     sysinfo::StartSysInfo(runtime::systemPlatform(), messages);
 
@@ -298,7 +298,7 @@ TEST_F(ProgramStartTest, StartSysInfoStartsTheProgramFoundOnPath) {
 
 TEST_F(ProgramStartTest, StartSysInfoWithNothingOnPathShowsTheMessage) {
     setPath("");
-    tests::RecordingMessageBox messages;
+    tests::RecordingMessages messages;
 
     sysinfo::StartSysInfo(runtime::systemPlatform(), messages);
 

@@ -1,5 +1,5 @@
+#include "../support/recording_messages.h"
 #include "fake_platform.h"
-#include "recording_message_box.h"
 #include "windows/sys_info/sys_info.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ using namespace std::string_literals;
 using runtime::kHkeyLocalMachine;
 using tests::FakePlatform;
 using tests::FakeValue;
-using tests::RecordingMessageBox;
+using tests::RecordingMessages;
 
 const std::string kPathKey(sysinfo::kPathKey);
 const std::string kFolderKey(sysinfo::kFolderKey);
@@ -36,7 +36,7 @@ void expectNoKeyLeftOpen(const FakePlatform& platform) {
         << "one close for each open attempt";
 }
 
-void expectTheMessageOnce(const RecordingMessageBox& messages) {
+void expectTheMessageOnce(const RecordingMessages& messages) {
     ASSERT_EQ(messages.shown.size(), 1U);
     EXPECT_EQ(messages.shown[0].prompt, "System Information Is Unavailable At This Time");
     EXPECT_EQ(messages.shown[0].title, std::nullopt) << "the application's name is the title";
@@ -49,7 +49,7 @@ TEST(StartSysInfoStarts, Try1StartsItsPathWithStyle1AndNoFileTest) {
     setPath(platform, {runtime::kRegSz, kProgram + "\0"s});
     setFolder(platform, {runtime::kRegSz, kFolder + "\0"s});
     platform.files = {kProgram, kFolderProgram};
-    RecordingMessageBox messages;
+    RecordingMessages messages;
 
     sysinfo::StartSysInfo(platform, messages);
 
@@ -69,7 +69,7 @@ TEST(StartSysInfoStarts, Try1PathIsHandedOnAsItIsStored) {
     FakePlatform platform;
     setPath(platform, {runtime::kRegSz, odd});
     platform.files = {odd};
-    RecordingMessageBox messages;
+    RecordingMessages messages;
 
     sysinfo::StartSysInfo(platform, messages);
 
@@ -92,7 +92,7 @@ TEST_P(StartSysInfoTry2, StartsMsinfo32InTheFolderAfterTheFileTest) {
         platform.fakeRegistry.addKey(kHkeyLocalMachine, kPathKey);
     setFolder(platform, GetParam().folder);
     platform.files = {kFolderProgram};
-    RecordingMessageBox messages;
+    RecordingMessages messages;
 
     sysinfo::StartSysInfo(platform, messages);
 
@@ -124,7 +124,7 @@ class StartSysInfoFails : public testing::TestWithParam<FailureCase> {};
 TEST_P(StartSysInfoFails, ShowsTheMessageAndLeavesNothingOpen) {
     FakePlatform platform;
     GetParam().arrange(platform);
-    RecordingMessageBox messages;
+    RecordingMessages messages;
 
     sysinfo::StartSysInfo(platform, messages);
 
@@ -210,7 +210,7 @@ TEST(StartSysInfoFails, AFailedTryCanBeFollowedByASuccessfulOne) {
     // Nothing is left behind by a failure: the next click starts afresh.
     FakePlatform platform;
     setFolder(platform, {runtime::kRegSz, kFolder + "\0"s});
-    RecordingMessageBox messages;
+    RecordingMessages messages;
 
     sysinfo::StartSysInfo(platform, messages);
     expectTheMessageOnce(messages);

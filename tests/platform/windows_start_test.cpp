@@ -3,8 +3,8 @@
 // platform directly and through StartSysInfo, with a fake registry and, in a throwaway Wine
 // prefix only, with the two values written into HKEY_LOCAL_MACHINE itself.
 
+#include "../support/recording_messages.h"
 #include "fake_registry.h"
-#include "recording_message_box.h"
 #include "windows/sys_info/sys_info.h"
 #include "windows_test_support.h"
 
@@ -19,7 +19,7 @@ namespace {
 using namespace std::string_literals;
 using runtime::kHkeyLocalMachine;
 using tests::FakeRegistry;
-using tests::RecordingMessageBox;
+using tests::RecordingMessages;
 
 // The real start and file test, with a registry the test fills.
 class RealStartFakeRegistry : public runtime::Platform {
@@ -63,7 +63,7 @@ protected:
         EXPECT_FALSE(std::filesystem::exists(root() + "\\marker.txt"));
     }
 
-    static void expectTheMessageOnce(const RecordingMessageBox& messages) {
+    static void expectTheMessageOnce(const RecordingMessages& messages) {
         ASSERT_EQ(messages.shown.size(), 1U);
         EXPECT_EQ(messages.shown[0].prompt, sysinfo::kUnavailableMessage);
         EXPECT_EQ(messages.shown[0].title, std::nullopt);
@@ -136,7 +136,7 @@ TEST_F(WindowsStartTest, StartSysInfoStartsTheTry1Path) {
     RealStartFakeRegistry platform;
     platform.fakeRegistry.addValue(kHkeyLocalMachine, std::string(sysinfo::kPathKey), "PATH",
                                    {runtime::kRegSz, program + "\0"s});
-    RecordingMessageBox messages;
+    RecordingMessages messages;
 
     sysinfo::StartSysInfo(platform, messages);
 
@@ -149,7 +149,7 @@ TEST_F(WindowsStartTest, StartSysInfoStartsMsinfo32InTheTry2Folder) {
     RealStartFakeRegistry platform;
     platform.fakeRegistry.addValue(kHkeyLocalMachine, std::string(sysinfo::kFolderKey), "MSINFO",
                                    {runtime::kRegSz, odd() + "\0"s});
-    RecordingMessageBox messages;
+    RecordingMessages messages;
 
     sysinfo::StartSysInfo(platform, messages);
 
@@ -179,7 +179,7 @@ TEST_F(WindowsStartTest, StartSysInfoShowsTheMessageWhenNothingCanBeStarted) {
         SCOPED_TRACE(name);
         RealStartFakeRegistry platform;
         arrange(platform.fakeRegistry, odd());
-        RecordingMessageBox messages;
+        RecordingMessages messages;
 
         sysinfo::StartSysInfo(platform, messages);
 
@@ -264,7 +264,7 @@ TEST_F(WindowsStartTest, StartSysInfoEndToEndOnTheMachineRegistry) {
         const std::string program = odd() + "\\sys info.exe";
         placeMarkerWriter(program);
         values.setPath(program);
-        RecordingMessageBox messages;
+        RecordingMessages messages;
         sysinfo::StartSysInfo(platform, messages);
         EXPECT_TRUE(messages.shown.empty());
         expectRanAsItself(program);
@@ -275,7 +275,7 @@ TEST_F(WindowsStartTest, StartSysInfoEndToEndOnTheMachineRegistry) {
         placeMarkerWriter(odd() + "\\MSINFO32.EXE");
         std::filesystem::remove(odd() + "\\marker.txt");
         values.setFolder(odd());
-        RecordingMessageBox messages;
+        RecordingMessages messages;
         sysinfo::StartSysInfo(platform, messages);
         EXPECT_TRUE(messages.shown.empty());
         expectRanAsItself(odd() + "\\MSINFO32.EXE");
@@ -284,7 +284,7 @@ TEST_F(WindowsStartTest, StartSysInfoEndToEndOnTheMachineRegistry) {
     {
         SCOPED_TRACE("neither");
         std::filesystem::remove(odd() + "\\marker.txt");
-        RecordingMessageBox messages;
+        RecordingMessages messages;
         sysinfo::StartSysInfo(platform, messages);
         expectTheMessageOnce(messages);
         expectNothingRan();

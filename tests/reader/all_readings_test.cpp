@@ -1,8 +1,8 @@
 // Every complete reading the window allows, checked against what the colour code itself
 // says: (10·d1 + d2) × multiplier, scaled to kilo- or mega-ohms, and the range ± f.
 
+#include "../support/recording_messages.h"
 #include "reader/colour_code_reader.h"
-#include "recording_messages.h"
 #include "stage_oracle.h"
 
 #include <algorithm>

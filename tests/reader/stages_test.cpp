@@ -1,5 +1,5 @@
+#include "../support/recording_messages.h"
 #include "reader/colour_code_reader.h"
-#include "recording_messages.h"
 #include "stage_oracle.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 // A message box that records what it was asked to show, and what the results panel held
 // at that moment, instead of waiting for a user.
 
-#include "reader/colour_code_reader.h"
 #include "runtime/message_service.h"
 
 #include <functional>
