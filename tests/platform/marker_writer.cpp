@@ -2,12 +2,6 @@
 // arguments, it writes, next to itself, a marker file with the path it runs from and the
 // command line it was given, so the test can see which program ran and how.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <array>
 #include <fstream>
 #include <string>

@@ -6,12 +6,6 @@
 
 #include "runtime/platform.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <array>
 #include <cstdint>
 #include <filesystem>
