@@ -40,6 +40,22 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget& parent) {
     return nullptr;
 }
 
+// What a screen reader should read for a caption. Buttons and options take "&" as the mark
+// of their access key ("&Información..." is Alt+I), which is not part of the name; "&&" is
+// an ampersand of the text. Labels show their captions as plain text.
+QString spokenCaption(const ControlSpec& spec) {
+    const QString caption = toQString(spec.caption);
+    if (spec.kind != ControlKind::Button && spec.kind != ControlKind::Option)
+        return caption;
+    QString spoken;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        spoken += caption[i];
+    }
+    return spoken;
+}
+
 } // namespace
 
 const ControlSpec* findControl(std::span<const ControlSpec> table, std::string_view name) {
@@ -71,7 +87,7 @@ void LayoutControls::create(std::span<const ControlSpec> table, QWidget& parent)
         if (!spec.accessibleName.empty())
             widget->setAccessibleName(toQString(spec.accessibleName));
         else if (!spec.caption.empty())
-            widget->setAccessibleName(toQString(spec.caption));
+            widget->setAccessibleName(spokenCaption(spec));
         if (!spec.visibleAtStart)
             widget->setHidden(true);
         m_widgets.push_back(widget);

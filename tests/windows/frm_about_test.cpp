@@ -8,6 +8,7 @@
 #include "windows/frm_about.h"
 #include "windows/loaded_windows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -96,6 +97,19 @@ private slots:
             QVERIFY2(widget, name);
             const QString shown = widget->property("text").toString();
             QCOMPARE(shown, QString::fromUtf8(text));
+        }
+        // A screen reader reads the access key's button without its "&", and the picture by
+        // what it shows.
+        const struct {
+            const char* name;
+            const char* spoken;
+        } spoken[] = {
+            {"cmdSysInfo", "Información..."}, {"cmdOK", "Aceptar"}, {"Image1", "Resistencia"}};
+        for (const auto& [name, text] : spoken) {
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(about->findChild<QWidget*>(name));
+            QVERIFY2(accessible, name);
+            QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(text));
         }
         const auto* image = about->findChild<QLabel*>("Image1");
         QVERIFY(image && !image->pixmap().isNull());
