@@ -16,9 +16,9 @@ constexpr ControlSpec label(std::string_view name, std::string_view caption, Twi
 }
 
 constexpr ControlSpec hiddenLabel(std::string_view name, std::string_view caption, TwipsRect rect) {
-    ControlSpec spec = label(name, caption, rect);
-    spec.visibleAtStart = false;
-    return spec;
+    ControlSpec control = label(name, caption, rect);
+    control.visibleAtStart = false;
+    return control;
 }
 
 constexpr ControlSpec result(std::string_view name, TwipsRect rect, std::string_view what) {
@@ -30,9 +30,9 @@ constexpr ControlSpec result(std::string_view name, TwipsRect rect, std::string_
 }
 
 constexpr ControlSpec ohmSign(std::string_view name, TwipsRect rect) {
-    ControlSpec spec = label(name, kOhmSign, rect);
-    spec.accessibleName = "ohmios";
-    return spec;
+    ControlSpec control = label(name, kOhmSign, rect);
+    control.accessibleName = "ohmios";
+    return control;
 }
 
 constexpr ControlSpec line(std::string_view name, int x1, int y1, int x2, int y2) {
@@ -124,9 +124,9 @@ constexpr std::array<std::string_view, 4> kBandHeadingNames{"Label1", "Label2", 
 
 constexpr std::string_view headingOf(Band band) {
     const std::string_view name = kBandHeadingNames[static_cast<std::size_t>(band)];
-    for (const ControlSpec& spec : kFixedControls) {
-        if (spec.name == name)
-            return spec.caption;
+    for (const ControlSpec& control : kFixedControls) {
+        if (control.name == name)
+            return control.caption;
     }
     return {};
 }

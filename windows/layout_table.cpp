@@ -12,16 +12,16 @@ namespace windows {
 
 namespace {
 
-QWidget* makeWidget(const ControlSpec& spec, QWidget& parent) {
-    const QString caption = toQString(spec.caption);
-    switch (spec.kind) {
+QWidget* makeWidget(const ControlSpec& control, QWidget& parent) {
+    const QString caption = toQString(control.caption);
+    switch (control.kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(caption, &parent);
         // The captions were laid out for word-wrapping labels: the band headings and the
         // range caption are two or three lines high on purpose.
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment((spec.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        label->setAlignment((control.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         return label;
     }
     case ControlKind::Button:
@@ -31,7 +31,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget& parent) {
     case ControlKind::Line: {
         auto* line = new QFrame(&parent);
         // A plain one-pixel frame line in the window's text colour, the default line colour.
-        line->setFrameShape(spec.rect.width == 0 ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShape(control.rect.width == 0 ? QFrame::VLine : QFrame::HLine);
         line->setFrameShadow(QFrame::Plain);
         line->setLineWidth(1);
         return line;
@@ -43,9 +43,9 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget& parent) {
 // What a screen reader should read for a caption. Buttons and options take "&" as the mark
 // of their access key ("&Información..." is Alt+I), which is not part of the name; "&&" is
 // an ampersand of the text. Labels show their captions as plain text.
-QString spokenCaption(const ControlSpec& spec) {
-    const QString caption = toQString(spec.caption);
-    if (spec.kind != ControlKind::Button && spec.kind != ControlKind::Option)
+QString spokenCaption(const ControlSpec& control) {
+    const QString caption = toQString(control.caption);
+    if (control.kind != ControlKind::Button && control.kind != ControlKind::Option)
         return caption;
     QString spoken;
     for (qsizetype i = 0; i < caption.size(); ++i) {
@@ -59,17 +59,18 @@ QString spokenCaption(const ControlSpec& spec) {
 } // namespace
 
 const ControlSpec* findControl(std::span<const ControlSpec> table, std::string_view name) {
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [name](const ControlSpec& spec) { return spec.name == name; });
+    const auto found = std::find_if(table.begin(), table.end(), [name](const ControlSpec& control) {
+        return control.name == name;
+    });
     return found == table.end() ? nullptr : &*found;
 }
 
-QRect pixelRect(const ControlSpec& spec, const TwipsScale& scale) {
-    if (spec.kind != ControlKind::Line)
-        return scale.toPixels(spec.rect);
-    const QPoint start = scale.toPixels(spec.rect.left, spec.rect.top);
-    const QPoint end =
-        scale.toPixels(spec.rect.left + spec.rect.width, spec.rect.top + spec.rect.height);
+QRect pixelRect(const ControlSpec& control, const TwipsScale& scale) {
+    if (control.kind != ControlKind::Line)
+        return scale.toPixels(control.rect);
+    const QPoint start = scale.toPixels(control.rect.left, control.rect.top);
+    const QPoint end = scale.toPixels(control.rect.left + control.rect.width,
+                                      control.rect.top + control.rect.height);
     return {start, end};
 }
 
@@ -77,18 +78,18 @@ void LayoutControls::create(std::span<const ControlSpec> table, QWidget& parent)
     m_table = table;
     m_widgets.clear();
     m_widgets.reserve(table.size());
-    for (const ControlSpec& spec : table) {
-        QWidget* widget = makeWidget(spec, parent);
-        widget->setObjectName(toQString(spec.name));
-        if (!spec.toolTip.empty())
-            widget->setToolTip(toQString(spec.toolTip));
-        if (!spec.description.empty())
-            widget->setAccessibleDescription(toQString(spec.description));
-        if (!spec.accessibleName.empty())
-            widget->setAccessibleName(toQString(spec.accessibleName));
-        else if (!spec.caption.empty())
-            widget->setAccessibleName(spokenCaption(spec));
-        if (!spec.visibleAtStart)
+    for (const ControlSpec& control : table) {
+        QWidget* widget = makeWidget(control, parent);
+        widget->setObjectName(toQString(control.name));
+        if (!control.toolTip.empty())
+            widget->setToolTip(toQString(control.toolTip));
+        if (!control.description.empty())
+            widget->setAccessibleDescription(toQString(control.description));
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(toQString(control.accessibleName));
+        else if (!control.caption.empty())
+            widget->setAccessibleName(spokenCaption(control));
+        if (!control.visibleAtStart)
             widget->setHidden(true);
         m_widgets.push_back(widget);
     }

@@ -41,7 +41,7 @@ const ControlSpec* findControl(std::span<const ControlSpec> table, std::string_v
 
 // The pixel rectangle of a row. A line covers the pixels from its start to its end point,
 // both included, so a vertical one is one pixel wide.
-QRect pixelRect(const ControlSpec& spec, const TwipsScale& scale);
+QRect pixelRect(const ControlSpec& control, const TwipsScale& scale);
 
 class LayoutControls {
 public:

@@ -81,8 +81,8 @@ void TwipsTest::form1ClientSize() {
 
 void TwipsTest::form1RowsAreNamedOnce() {
     std::set<std::string> names;
-    for (const windows::ControlSpec& spec : windows::form1::controls()) {
-        const std::string name(spec.name);
+    for (const windows::ControlSpec& control : windows::form1::controls()) {
+        const std::string name(control.name);
         QVERIFY(!name.empty());
         QVERIFY2(names.insert(name).second, name.c_str());
     }
