@@ -111,6 +111,12 @@ class Window:
     def result(self, name):
         return self.results().get(RESULTS[name])
 
+    def dialog(self):
+        for node in nodes(self.app):
+            if node.getRoleName() == "dialog":
+                return node
+        return None
+
     def alert(self):
         for node in nodes(self.app):
             if node.getRoleName() == "alert":
@@ -141,16 +147,16 @@ def main(program):
     env.pop("QT_QPA_PLATFORM", None)
     process = subprocess.Popen([program], env=env)
     try:
-        run(Window(until(find_app, "the program on the accessibility bus")))
+        run(Window(until(find_app, "the program on the accessibility bus")), process)
         code = process.wait(timeout=DEADLINE)
-        check(code == 0, f"the program ended with code 0 after Salir (got {code})")
+        check(code == 0, f"the program ended with code 0 once both windows were closed (got {code})")
     finally:
         if process.poll() is None:
             process.kill()
             process.wait()
 
 
-def run(window):
+def run(window, process):
     until(lambda: len(window.options()) == 29, "the 29 options")
     expected = [(HEADINGS[band], caption) for band in range(4) for caption in BANDS[band]]
     check(sorted(window.options()) == sorted(expected),
@@ -215,7 +221,21 @@ def run(window):
           "the box closed and the panel cleared")
     until(lambda: offered(window.option(0, "Cafe")), "band 1 offered again")
 
+    # The About dialog, beside the main window: read it, leave the main window with Salir,
+    # and the program goes on until the dialog is closed too.
+    act(window.button("?"), "Press")
+    dialog = until(window.dialog, "the About dialog")
+    check(dialog.name == "Acerca de Tindaro", "the dialog's title")
+    labels = [n.name for n in nodes(dialog) if n.getRoleName() == "label" and n.name]
+    check(labels[:2] == ["Tindaro.", "Versión 1.0.0"], "the dialog's title and version")
+    dialog_buttons = [n.name for n in nodes(dialog) if n.getRoleName() == "push button"]
+    check(dialog_buttons == ["Aceptar", "Información..."],
+          "its buttons, the access key's & not read aloud")
     act(window.button("Salir"), "Press")
+    until(lambda: not any(n.getRoleName() == "radio button" for n in nodes(window.app)),
+          "the main window gone")
+    check(process.poll() is None, "the program still runs while the dialog is open")
+    act([n for n in nodes(dialog) if n.name == "Aceptar"][0], "Press")
 
 
 if __name__ == "__main__":
