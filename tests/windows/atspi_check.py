@@ -17,7 +17,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 HEADINGS = ["1a. Franja (valor 1)", "2a. Franja (valor 2)", "3a. Franja (multiplicador)",
@@ -49,7 +49,9 @@ def until(predicate, what):
     while time.monotonic() < end:
         try:
             value = predicate()
-        except (KeyError, LookupError):
+        except (KeyError, LookupError, GLib.GError):
+            # GError: an object went away while the tree was being walked, as a closing
+            # window's do; the next look finds the tree as it is now.
             value = None
         if value:
             return value
