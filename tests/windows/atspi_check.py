@@ -144,12 +144,28 @@ def act(node, name):
     action.doAction(names.index(name))
 
 
+def start(program, env):
+    """Starts the program and waits for it on the accessibility bus. A fresh X server now
+    and then refuses the very first client on a loaded machine ("could not connect to
+    display"); a program that ends before it shows up is started again, twice at most, so
+    that only a program that cannot start fails the check."""
+    for attempt in range(3):
+        process = subprocess.Popen([program], env=env)
+        app = until(lambda: find_app() or process.poll() is not None,
+                    "the program on the accessibility bus")
+        if app is not True:
+            return process, app
+        print(f"note: the program ended with code {process.returncode} before it showed on "
+              "the bus; starting it again")
+    raise CheckFailed("the program never stayed up long enough to show on the bus")
+
+
 def main(program):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.pop("QT_QPA_PLATFORM", None)
-    process = subprocess.Popen([program], env=env)
+    process, app = start(program, env)
     try:
-        run(Window(until(find_app, "the program on the accessibility bus")), process)
+        run(Window(app), process)
         code = process.wait(timeout=DEADLINE)
         check(code == 0, f"the program ended with code 0 once both windows were closed (got {code})")
     finally:

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The accessibility check needs a display, a D-Bus session and the accessibility bus on it;
-# this gives atspi_check.py all three and nothing of the user's own session.
+# this gives atspi_check.py all three and nothing of the user's own session. Needs Xvfb,
+# dbus-run-session, dbus-send, pkill and Debian's python3-pyatspi.
 #   atspi_check.sh PROGRAM
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -8,10 +9,35 @@ program="$1"
 
 if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
     export TINDARO_ATSPI_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$program"
+    # A runtime folder of its own: the accessibility bus puts its socket there, named after
+    # the display, and an earlier run on the same display must not be found instead.
+    scratch=$(mktemp -d)
+    export XDG_RUNTIME_DIR="$scratch"
+    # Xvfb picks a display no other X server holds and says which (-displayfd); a display
+    # number chosen beforehand can still be held by a server that is only now going away.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    xvfb=$!
+    trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+    for _ in $(seq 300); do
+        [ -s "$scratch/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+    DISPLAY=":$(cat "$scratch/display")"
+    export DISPLAY
+    dbus-run-session -- "$0" "$program"
+    exit
 fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-trap 'kill "$launcher" 2>/dev/null || true' EXIT
+# The launcher's own bus daemon goes with it.
+trap 'pkill -P "$launcher" 2>/dev/null || true; kill "$launcher" 2>/dev/null || true' EXIT
+# The program asks for the accessibility bus once, as it starts; on a busy machine the
+# launcher may not be up yet, and then the program would never show on the bus.
+for _ in $(seq 300); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
 /usr/bin/python3 "$here/atspi_check.py" "$program"
