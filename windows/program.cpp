@@ -21,13 +21,14 @@ QIcon programIcon() {
 int runProgram(QApplication& app) {
     QApplication::setApplicationName(toQString(kApplicationName));
     QApplication::setDesktopFileName(toQString(kDesktopFileName));
-    QApplication::setWindowIcon(programIcon());
     // The loaded windows decide when the program ends, not Qt's rule for closed windows.
     QApplication::setQuitOnLastWindowClosed(false);
 
     LoadedWindows loaded;
     QObject::connect(&loaded, &LoadedWindows::lastUnloaded, &app, &QCoreApplication::quit);
     auto* form = new Form1(loaded);
+    // Form1's own icon serves the program's other windows and boxes too: one decoding.
+    QApplication::setWindowIcon(form->windowIcon());
     loaded.load(*form);
     form->show();
     return QApplication::exec();
