@@ -7,7 +7,7 @@
 #include "program.h"
 #include "qt_text.h"
 #include "signal_blocking.h"
-#include "window_font.h"
+#include "window_style.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -44,16 +44,14 @@ bool isOnOffer(const QWidget& widget, const QWidget& window) {
 } // namespace
 
 Form1::Form1(LoadedWindows& windows, QWidget* parent)
-    // A tool window, because that is the one kind of window that desktops keep out of the
-    // taskbar; the hints then leave it a title and a close box, no minimise or maximise.
-    : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_windows(windows), m_messages(*this,
-                                     [this] {
-                                         // The box is read over the results it refers to.
-                                         drawModel();
-                                         repaint();
-                                     }),
+    : QWidget(parent, kFixedToolWindow), m_windows(windows), m_messages(*this,
+                                                                        [this] {
+                                                                            // The box is read over
+                                                                            // the results it refers
+                                                                            // to.
+                                                                            drawModel();
+                                                                            repaint();
+                                                                        }),
       m_reader(m_messages) {
     createWidgets();
     applyLayout();

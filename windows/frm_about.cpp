@@ -2,7 +2,7 @@
 
 #include "frm_about_layout.h"
 #include "qt_text.h"
-#include "window_font.h"
+#include "window_style.h"
 #include "windows/sys_info/sys_info.h"
 
 #include <QFont>
@@ -16,10 +16,8 @@
 namespace windows {
 
 frmAbout::frmAbout(runtime::Platform& platform, QWidget* parent)
-    // Like Form1 a tool window, kept out of the taskbar, with a title and a close box only.
-    : QDialog(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_platform(platform), m_messages(*this, {}) {
+    // Like Form1 kept out of the taskbar, with a title and a close box only.
+    : QDialog(parent, kFixedToolWindow), m_platform(platform), m_messages(*this, {}) {
     createWidgets();
     applyLayout();
     connectControls();
