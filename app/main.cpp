@@ -1,6 +1,6 @@
 // Tindaro: the program takes no command line; argc and argv go to Qt alone.
 
-#include "windows/program.h"
+#include "windows/qt/program.h"
 
 #include <QApplication>
 

@@ -2,7 +2,6 @@
 // reading and "Otra vez!", and every complete reading in turn.
 
 #include "reader/colour_code_reader.h"
-#include "runtime/message_service.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -10,14 +9,8 @@
 
 namespace {
 
-class SilentMessages : public runtime::MessageService {
-public:
-    void show(const std::string&, const std::optional<std::string>&) override {}
-};
-
 void fullReading(benchmark::State& state) {
-    SilentMessages messages;
-    reader::ColourCodeReader reader(messages);
+    reader::ColourCodeReader reader;
     for (auto _ : state) {
         for (const std::string_view name : {"amarillo1", "violeta2", "rojo3", "oro2", "otra"})
             benchmark::DoNotOptimize(reader.click(name));
@@ -27,8 +20,7 @@ void fullReading(benchmark::State& state) {
 BENCHMARK(fullReading);
 
 void allReadings(benchmark::State& state) {
-    SilentMessages messages;
-    reader::ColourCodeReader reader(messages);
+    reader::ColourCodeReader reader;
     using reader::Band;
     for (auto _ : state) {
         for (const auto& first : reader::optionsOf(Band::One))
@@ -38,6 +30,7 @@ void allReadings(benchmark::State& state) {
                         reader.click(first.name);
                         reader.click(second.name);
                         reader.click(multiplier.name);
+                        // A rejected value is reset after its box, as "Otra vez!" does.
                         reader.click(tolerance.name);
                         reader.click(reader::kOtraName);
                     }

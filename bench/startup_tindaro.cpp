@@ -2,7 +2,7 @@
 // soon as Form1's first frame is on the screen.
 
 #include "first_frame.h"
-#include "windows/program.h"
+#include "windows/qt/program.h"
 
 #include <QApplication>
 

@@ -8,9 +8,6 @@ using runtime::Variant;
 
 namespace {
 
-constexpr OptionId kOro2 = kOptionCount - 2;
-constexpr OptionId kPlata2 = kOptionCount - 1;
-
 Variant zerosOf(const Multiplier& multiplier) {
     if (multiplier.zerosKind == Multiplier::Zeros::Int16Zero)
         return Variant::fromInt16(0);
@@ -19,30 +16,26 @@ Variant zerosOf(const Multiplier& multiplier) {
 
 } // namespace
 
-ColourCodeReader::ColourCodeReader(runtime::MessageService& messages) : m_messages(messages) {}
-
-bool ColourCodeReader::click(std::string_view name) {
+ClickOutcome ColourCodeReader::click(std::string_view name) {
     if (name == kOtraName) {
         reset();
-        return true;
+        return ClickOutcome::Taken;
     }
     const auto option = findOption(name);
-    return option && click(*option);
+    return option ? click(*option) : ClickOutcome::Ignored;
 }
 
-bool ColourCodeReader::click(OptionId option) {
+ClickOutcome ColourCodeReader::click(OptionId option) {
     if (option >= kOptionCount)
-        return false;
+        return ClickOutcome::Ignored;
     const OptionState& state = m_model.option(option);
     if (!state.visible || !state.enabled)
-        return false;
+        return ClickOutcome::Ignored;
 
     switch (kOptions[option].band) {
     case Band::One:
-        onBand1(option);
-        break;
     case Band::Two:
-        onBand2(option);
+        onDigit(option);
         break;
     case Band::Three:
         if (colourOf(option).multiplier->zerosKind == Multiplier::Zeros::None)
@@ -51,25 +44,17 @@ bool ColourCodeReader::click(OptionId option) {
             onBand3Digits(option);
         break;
     case Band::Four:
-        onTolerance(option);
-        break;
+        return onTolerance(option);
     }
-    return true;
+    return ClickOutcome::Taken;
 }
 
-void ColourCodeReader::onBand1(OptionId option) {
-    m_vars.valor1 = Variant::fromInt16(*colourOf(option).digit);
-    keepOnly(Band::One, option);
-    for (OptionId id = firstOption(Band::Two); id < endOption(Band::Two); ++id)
-        m_model.setEnabled(id, true);
-    m_model.select(option);
-}
-
-void ColourCodeReader::onBand2(OptionId option) {
-    m_vars.valor2 = Variant::fromInt16(*colourOf(option).digit);
-    keepOnly(Band::Two, option);
-    for (OptionId id = firstOption(Band::Three); id < endOption(Band::Three); ++id)
-        m_model.setEnabled(id, true);
+void ColourCodeReader::onDigit(OptionId option) {
+    const Band band = kOptions[option].band;
+    Variant& digit = band == Band::One ? m_vars.valor1 : m_vars.valor2;
+    digit = Variant::fromInt16(*colourOf(option).digit);
+    keepOnly(band, option);
+    offerNextBand(band);
     m_model.select(option);
 }
 
@@ -77,8 +62,7 @@ void ColourCodeReader::onBand3Digits(OptionId option) {
     m_vars.ceros = zerosOf(*colourOf(option).multiplier);
     m_vars.lectura = concat(concat(m_vars.valor1, m_vars.valor2), m_vars.ceros);
     keepOnly(Band::Three, option);
-    m_model.setEnabled(kOro2, true);
-    m_model.setEnabled(kPlata2, true);
+    offerNextBand(Band::Three);
     m_model.select(option);
 }
 
@@ -86,13 +70,12 @@ void ColourCodeReader::onGoldMultiplier(OptionId option) {
     // The two digits read as one number, times 0.1: a double, not digit text.
     const double factor = colourOf(option).multiplier->factor;
     m_vars.lectura = Variant::fromDouble(factor) * concat(m_vars.valor1, m_vars.valor2);
-    m_model.setEnabled(kOro2, true);
-    m_model.setEnabled(kPlata2, true);
+    offerNextBand(Band::Three);
     keepOnly(Band::Three, option);
     m_model.select(option);
 }
 
-void ColourCodeReader::onTolerance(OptionId option) {
+ClickOutcome ColourCodeReader::onTolerance(OptionId option) {
     const Tolerance& tolerance = *colourOf(option).tolerance;
     const Variant factor = Variant::fromDouble(tolerance.factor);
 
@@ -138,11 +121,8 @@ void ColourCodeReader::onTolerance(OptionId option) {
     const Variant digits = concat(m_vars.valor1, m_vars.valor2);
     const bool preferred = std::any_of(kE12.begin(), kE12.end(),
                                        [&digits](std::int32_t e12) { return digits == e12; });
-    if (preferred)
-        return;
-    // The results are written first, so the box is read over a filled panel.
-    m_messages.show(std::string(kRejectedPrompt), std::string(kRejectedTitle));
-    reset();
+    // The results stay written, so the window shows its box over a filled panel.
+    return preferred ? ClickOutcome::Taken : ClickOutcome::Rejected;
 }
 
 void ColourCodeReader::showRange(double scaled, double factor) {
@@ -175,6 +155,12 @@ void ColourCodeReader::keepOnly(Band band, OptionId chosen) {
             m_model.setVisible(id, false);
         }
     }
+}
+
+void ColourCodeReader::offerNextBand(Band band) {
+    const auto next = static_cast<Band>(static_cast<int>(band) + 1);
+    for (OptionId id = firstOption(next); id < endOption(next); ++id)
+        m_model.setEnabled(id, true);
 }
 
 void ColourCodeReader::setBand(Band band, bool visible, bool enabled) {

@@ -2,11 +2,11 @@
 
 // The colour-code reader: the reading variables and the control model of the main window,
 // and the handlers that every click on it runs. click() is the one way in; it looks up
-// what was clicked in the colour table and runs that band's handler. A rejected value is
-// reported through the MessageService the window hands in.
+// what was clicked in the colour table, runs that band's handler and says what came of it.
+// The reader shows nothing itself: for a rejected value the window draws the results, shows
+// kRejectedPrompt over them and calls reset() once the user has closed the box.
 
 #include "control_model.h"
-#include "runtime/message_service.h"
 #include "runtime/variant.h"
 
 #include <string_view>
@@ -30,15 +30,21 @@ inline constexpr std::string_view kRejectedTitle =
     "Error del usuario (ya que el programador es muy bueno...)";
 inline constexpr std::string_view kOtraName = "otra";
 
+enum class ClickOutcome {
+    // An unknown name, or an option that is hidden or disabled: nothing changed. A window
+    // never delivers such a click, and the model must stay sound if one arrives.
+    Ignored,
+    Taken,
+    // The reading is complete but its two digits are not in E12. The results stand in the
+    // model until the caller has shown kRejectedPrompt and calls reset().
+    Rejected,
+};
+
 class ColourCodeReader {
 public:
-    explicit ColourCodeReader(runtime::MessageService& messages);
-
-    // A click on an option by its name ("rojo1", "oro2", ...) or on "otra". Returns false
-    // and changes nothing for an unknown name or an option that is hidden or disabled: a
-    // window never delivers such a click, and the model must stay sound if one arrives.
-    bool click(std::string_view name);
-    bool click(OptionId option);
+    // A click on an option by its name ("rojo1", "oro2", ...) or on "otra".
+    ClickOutcome click(std::string_view name);
+    ClickOutcome click(OptionId option);
     // Back to band 1; what the "Otra vez!" button does.
     void reset();
 
@@ -46,18 +52,19 @@ public:
     const ReadingVariables& variables() const { return m_vars; }
 
 private:
-    void onBand1(OptionId option);
-    void onBand2(OptionId option);
+    // Bands 1 and 2: the digit goes into valor1 or valor2.
+    void onDigit(OptionId option);
     void onBand3Digits(OptionId option);
     void onGoldMultiplier(OptionId option);
-    void onTolerance(OptionId option);
+    ClickOutcome onTolerance(OptionId option);
 
     // In band order: the chosen option stays, disabled; the others of its band are hidden.
     void keepOnly(Band band, OptionId chosen);
+    // The band after this one is enabled.
+    void offerNextBand(Band band);
     void setBand(Band band, bool visible, bool enabled);
     void showRange(double scaled, double factor);
 
-    runtime::MessageService& m_messages;
     ControlModel m_model;
     ReadingVariables m_vars;
 };

@@ -28,7 +28,6 @@ public:
     static Variant fromText(std::string text) { return Variant(std::move(text)); }
 
     Kind kind() const { return static_cast<Kind>(m_value.index()); }
-    bool isEmpty() const { return kind() == Kind::Empty; }
 
     // Integers in plain decimal, doubles as writeNumber writes them, empty as empty text.
     std::string text() const;
@@ -36,12 +35,6 @@ public:
     double number() const;
     // Characters in text().
     std::int32_t length() const;
-
-    // The held value itself, for tests and for callers that care about the kind.
-    const std::variant<std::monostate, std::int16_t, std::int32_t, double, std::string>&
-    value() const {
-        return m_value;
-    }
 
 private:
     explicit Variant(std::int16_t value) : m_value(value) {}

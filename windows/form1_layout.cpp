@@ -21,17 +21,20 @@ constexpr ControlSpec hiddenLabel(std::string_view name, std::string_view captio
     return control;
 }
 
-constexpr ControlSpec result(std::string_view name, TwipsRect rect, std::string_view what) {
+constexpr ControlSpec result(std::string_view name, TwipsRect rect, std::string_view what,
+                             std::string_view widest) {
     return {.name = name,
             .kind = ControlKind::Label,
             .rect = rect,
             .rightAligned = true,
-            .description = what};
+            .description = what,
+            .widest = widest};
 }
 
 constexpr ControlSpec ohmSign(std::string_view name, TwipsRect rect) {
     ControlSpec control = label(name, kOhmSign, rect);
     control.accessibleName = "ohmios";
+    control.pointSize = kOhmPointSize;
     return control;
 }
 
@@ -57,26 +60,26 @@ constexpr std::array<ControlSpec, kFixedRowCount> kFixedControls{{
     label("Label4",  "4a. Franja (tolerancia)",                       {3840,  120,  855,  495}),
     label("Label5",  "Resultados:",                                   {5880,  120,  975,  255}),
     label("Label11", "Lectura directa:",                              {5160,  600, 1215,  255}),
-    result("Labeld",                                                  {6360,  600,  735,  255}, "Lectura directa en ohmios"),
+    result("Labeld",                                                  {6360,  600,  735,  255}, "Lectura directa en ohmios", "99000000"),
     ohmSign("Label6",                                                 {7200,  600,  135,  255}),
     label("Label12", "Multiplo requerido:",                           {5160, 1080, 1455,  255}),
-    result("ko",                                                      {6600,  960,  375,  255}, "Multiplo requerido en kiloohmios"),
+    result("ko",                                                      {6600,  960,  375,  255}, "Multiplo requerido en kiloohmios", "990"),
     label("Label9",  "k",                                             {7080,  960,  135,  255}),
     ohmSign("Label8",                                                 {7200,  960,  135,  255}),
-    result("mo",                                                      {6720, 1320,  255,  255}, "Multiplo requerido en megaohmios"),
+    result("mo",                                                      {6720, 1320,  255,  255}, "Multiplo requerido en megaohmios", "9.9"),
     label("Label10", "M",                                             {7080, 1320,  135,  255}),
     ohmSign("Label7",                                                 {7200, 1320,  135,  255}),
     label("Label22", "Tolerancia:",                                   {5160, 1920,  855,  255}),
-    result("tol",                                                     {6600, 1920,  495,  255}, "Tolerancia en por ciento"),
+    result("tol",                                                     {6600, 1920,  495,  255}, "Tolerancia en por ciento", "10"),
     label("Label24", "%",                                             {7200, 1920,  135,  255}),
     label("Label13", "Rangos de valores de acuerdo a la tolerancia:", {5520, 2640, 1815,  495}),
     label("Label14", "Maximo:",                                       {5280, 3600,  735,  255}),
-    result("max",                                                     {6360, 3600,  615,  255}, "Maximo del rango de valores"),
+    result("max",                                                     {6360, 3600,  615,  255}, "Maximo del rango de valores", "1039.5"),
     hiddenLabel("Label18", "k",                                       {7080, 3600,  135,  255}),
     hiddenLabel("Label21", "M",                                       {7080, 3600,  135,  255}),
     ohmSign("Label16",                                                {7200, 3600,  135,  255}),
     label("Label15", "Minimo:",                                       {5280, 4320,  615,  255}),
-    result("min",                                                     {6360, 4320,  615,  255}, "Minimo del rango de valores"),
+    result("min",                                                     {6360, 4320,  615,  255}, "Minimo del rango de valores", "940.5"),
     hiddenLabel("Label19", "k",                                       {7080, 4320,  135,  255}),
     hiddenLabel("Label20", "M",                                       {7080, 4320,  135,  255}),
     ohmSign("Label17",                                                {7200, 4320,  135,  255}),
@@ -163,10 +166,6 @@ TwipsRect optionRect(OptionId id) {
 
 std::span<const std::string_view> tabOrder() {
     return kTabOrder;
-}
-
-std::string_view bandHeading(Band band) {
-    return headingOf(band);
 }
 
 } // namespace windows::form1

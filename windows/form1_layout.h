@@ -26,10 +26,33 @@ TwipsRect optionRect(reader::OptionId id);
 // The order Tab walks the options and buttons, lowest tab index first.
 std::span<const std::string_view> tabOrder();
 
-// The caption of a band's heading label, which also describes its options to a screen
-// reader.
-std::string_view bandHeading(reader::Band band);
+inline constexpr std::string_view kCaption = "Tindaro";
 
+// The ohm sign, drawn as a character of the window's face at a size of its own.
 inline constexpr std::string_view kOhmSign = "\u03A9";
+inline constexpr double kOhmPointSize = 8.25;
+
+// How an option looks: its colour's background, and its colour's text or else black, the
+// window's default text colour, whatever colours the desktop's theme gives other text.
+struct OptionLook {
+    reader::Rgb background;
+    reader::Rgb text;
+};
+inline constexpr reader::Rgb kDefaultText{0, 0, 0};
+constexpr OptionLook optionLook(reader::OptionId id) {
+    const reader::Colour& colour = reader::colourOf(id);
+    return {colour.background, colour.text.value_or(kDefaultText)};
+}
+
+// A disabled option stays readable on its own colour: its text is drawn part of the way
+// towards the background, not in the one light grey of a disabled control, which vanishes on
+// yellow and white.
+constexpr reader::Rgb dimmed(reader::Rgb text, reader::Rgb background) {
+    const auto mix = [](int from, int to) {
+        return static_cast<std::uint8_t>((3 * from + 2 * to) / 5);
+    };
+    return {mix(text.red, background.red), mix(text.green, background.green),
+            mix(text.blue, background.blue)};
+}
 
 } // namespace windows::form1

@@ -23,7 +23,7 @@ constexpr std::array<ControlSpec, 9> kControls{{
                             "sus colores, asi como tambien su rango de tolerancia.", {240,  1005, 3885,  690}),
     label("lblDisclaimer",  "Compruebe con un óhmetro las resistencias de precisión "
                             "o de colores desteñidos.",                             {255,  1905, 3390,  465}),
-    {.name = "Image1", .kind = ControlKind::Label, .rect = {1800, 2400, 1245, 1200},
+    {.name = "Image1", .kind = ControlKind::Picture, .rect = {1800, 2400, 1245, 1200},
      .description = "Resistencia de cuatro franjas: amarillo, violeta, rojo y oro",
      .accessibleName = "Resistencia"},
     label("Label1",         "Serie E12 según IEC 60063.",                           {240,  3720, 3255,  255}),

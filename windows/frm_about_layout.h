@@ -10,6 +10,7 @@
 
 namespace windows::frm_about {
 
+inline constexpr std::string_view kCaption = "Acerca de Tindaro";
 inline constexpr TwipsSize kClientSize{5160, 4170};
 // Where the dialog opens, from the screen's top-left corner.
 inline constexpr int kScreenLeft = 2340;
@@ -18,7 +19,5 @@ inline constexpr int kScreenTop = 1935;
 std::span<const ControlSpec> controls();
 // Lowest tab index first.
 std::span<const std::string_view> tabOrder();
-
-inline constexpr std::string_view kPictureResource = ":/pictures/about.png";
 
 } // namespace windows::frm_about

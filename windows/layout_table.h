@@ -1,25 +1,26 @@
 #pragma once
 
-// A window's controls as one table of rows (name, kind, caption, twips rectangle and the
-// few properties a row may set), and the two steps that turn the rows into widgets:
-// create() makes each widget with its object name and fixed properties, place() puts it
-// where its twips say through one TwipsScale. Both windows are built this way; what a
-// window does with its controls afterwards (colours, wiring, drawing) is its own business.
+// A window's controls as one table of rows: name, kind, caption, twips rectangle and the few
+// properties a row may set. Both windows are described this way, and both front-ends (Qt in
+// qt/, Win32 in win32/) build their widgets from the same rows, so a caption, a rectangle or
+// a tab position is written down once, here, for both.
 
 #include "twips.h"
 
-#include <QWidget>
+#include <cstddef>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
-#include <vector>
 
 namespace windows {
 
 enum class ControlKind {
-    Label,  // a QLabel; its caption wraps at word boundaries inside the rectangle
-    Button, // a QPushButton
-    Option, // an OptionButton: a radio button whose mark the window sets
-    Line,   // a one-pixel line from (left, top) to (left + width, top + height)
+    Label,   // text that wraps at word boundaries inside its rectangle
+    Button,  // a push button
+    Option,  // a radio button whose mark the window sets from the reader's model
+    Line,    // a one-pixel line from (left, top) to (left + width, top + height)
+    Picture, // a picture at the top-left corner of its rectangle
 };
 
 struct ControlSpec {
@@ -30,34 +31,34 @@ struct ControlSpec {
     bool rightAligned = false;
     bool visibleAtStart = true;
     std::string_view toolTip{};
-    // What an accessibility client reads besides the name. The name is the caption, or
-    // accessibleName where the caption is a sign that reads badly aloud.
+    // What an accessibility client reads besides the name. The name is the caption without
+    // its access-key mark, or accessibleName where the caption is a sign that reads badly
+    // aloud.
     std::string_view description{};
     std::string_view accessibleName{};
+    // 0 for the window's font; the ohm signs have a size of their own.
+    double pointSize = 0;
+    // For a result label, the widest text a reading puts there: the label must fit it.
+    std::string_view widest{};
 };
 
-// The row called name, or nullptr.
-const ControlSpec* findControl(std::span<const ControlSpec> table, std::string_view name);
+// A name that no row has is a fault of the program, not of the user: it throws.
+class NoSuchControl : public std::logic_error {
+public:
+    explicit NoSuchControl(std::string_view name)
+        : std::logic_error("no control named \"" + std::string(name) + "\"") {}
+};
+
+// The index of the row called name; throws NoSuchControl when there is none.
+std::size_t rowOf(std::span<const ControlSpec> table, std::string_view name);
 
 // The pixel rectangle of a row. A line covers the pixels from its start to its end point,
 // both included, so a vertical one is one pixel wide.
-QRect pixelRect(const ControlSpec& control, const TwipsScale& scale);
+PixelRect pixelRect(const ControlSpec& control, double dpiX, double dpiY);
 
-class LayoutControls {
-public:
-    // Makes one child widget of parent per row, in table order, hidden where the row says.
-    void create(std::span<const ControlSpec> table, QWidget& parent);
-    void place(const TwipsScale& scale) const;
-
-    QWidget* find(std::string_view name) const;
-    template <typename Widget>
-    Widget* get(std::string_view name) const {
-        return qobject_cast<Widget*>(find(name));
-    }
-
-private:
-    std::span<const ControlSpec> m_table;
-    std::vector<QWidget*> m_widgets; // one per row of m_table; owned by their parent
-};
+// The caption as a screen reader should say it: buttons and options take "&" as the mark of
+// their access key ("&Información..." is Alt+I), which is not part of the name, and "&&" as
+// an ampersand of the text. Labels show their captions as they stand.
+std::string spokenCaption(const ControlSpec& control);
 
 } // namespace windows

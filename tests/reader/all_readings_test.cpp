@@ -1,9 +1,9 @@
 // Every complete reading the window allows, checked against what the colour code itself
 // says: (10·d1 + d2) × multiplier, scaled to kilo- or mega-ohms, and the range ± f.
 
-#include "../support/recording_messages.h"
 #include "reader/colour_code_reader.h"
 #include "stage_oracle.h"
+#include "window_like.h"
 
 #include <algorithm>
 #include <array>
@@ -36,11 +36,6 @@ double readBack(const std::string& text) {
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << text << "\" is not " << expected;
 }
-
-struct Snapshot {
-    reader::ControlModel model;
-    bool taken = false;
-};
 
 void checkResults(const reader::ControlModel& model, double value, double factor,
                   const char* tolerance) {
@@ -75,11 +70,8 @@ void checkResults(const reader::ControlModel& model, double value, double factor
 }
 
 TEST(AllReadingsTest, EveryCompleteReadingMatchesTheColourCode) {
-    tests::RecordingMessages messages;
-    reader::ColourCodeReader reader(messages);
-    Snapshot atMessage;
-    messages.onShow = [&] { atMessage = {reader.model(), true}; };
-
+    using reader::ClickOutcome;
+    tests::WindowLike window;
     tests::StageOracle oracle;
     const auto& bands = tests::kBandNames;
     for (std::size_t first = 0; first < bands[0].size(); ++first) {
@@ -90,34 +82,38 @@ TEST(AllReadingsTest, EveryCompleteReadingMatchesTheColourCode) {
                         std::string(bands[0][first]) + "," + std::string(bands[1][second]) + "," +
                         std::string(bands[2][multiplier]) + "," + std::string(bands[3][tolerance]);
                     SCOPED_TRACE(name);
-                    messages.shown.clear();
-                    atMessage.taken = false;
-                    for (const auto option : {bands[0][first], bands[1][second],
-                                              bands[2][multiplier], bands[3][tolerance]}) {
-                        ASSERT_TRUE(reader.click(option));
-                        oracle.click(option);
-                    }
+                    window.boxes.clear();
 
                     const int digits = static_cast<int>(10 * (first + 1) + second);
                     const double value = digits * kMultipliers[multiplier];
                     const bool preferred =
                         std::find(tests::kE12Pairs.begin(), tests::kE12Pairs.end(), digits) !=
                         tests::kE12Pairs.end();
+                    const ClickOutcome last =
+                        preferred ? ClickOutcome::Taken : ClickOutcome::Rejected;
+                    for (const auto option : {bands[0][first], bands[1][second],
+                                              bands[2][multiplier], bands[3][tolerance]}) {
+                        const bool rejected = oracle.click(option);
+                        const ClickOutcome want =
+                            option == bands[3][tolerance] ? last : ClickOutcome::Taken;
+                        ASSERT_EQ(rejected, want == ClickOutcome::Rejected) << option;
+                        ASSERT_EQ(window.click(option), want) << option;
+                    }
+
                     if (preferred) {
-                        EXPECT_TRUE(messages.shown.empty());
-                        checkResults(reader.model(), value, kTolerances[tolerance],
+                        EXPECT_TRUE(window.boxes.empty());
+                        checkResults(window.model(), value, kTolerances[tolerance],
                                      kToleranceCaptions[tolerance]);
-                        reader.click("otra");
+                        ASSERT_EQ(window.click("otra"), ClickOutcome::Taken);
                         oracle.click("otra");
                     } else {
-                        ASSERT_EQ(messages.shown.size(), 1U);
-                        ASSERT_TRUE(atMessage.taken);
-                        checkResults(atMessage.model, value, kTolerances[tolerance],
+                        ASSERT_EQ(window.boxes.size(), 1U);
+                        checkResults(window.boxes[0], value, kTolerances[tolerance],
                                      kToleranceCaptions[tolerance]);
                     }
                     // Either way the window is back at band 1 with an empty panel.
                     ASSERT_EQ(oracle.stage(), 0);
-                    ASSERT_TRUE(tests::matchesOracle(reader.model(), oracle));
+                    ASSERT_TRUE(tests::matchesOracle(window.model(), oracle));
                 }
             }
         }

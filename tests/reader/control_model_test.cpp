@@ -2,6 +2,8 @@
 #include "reader/control_model.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -31,24 +33,45 @@ TEST(ControlModelTest, AllOptionsFormOneExclusiveGroup) {
     }
 }
 
-TEST(ColourTableTest, BandsOfferOnlyTheirColours) {
-    // Band 1 has no black, band 3 no violet, grey, white or silver, band 4 only gold and
-    // silver: a reading can only be made of what the code allows there.
-    const struct {
-        Band band;
-        std::size_t count;
-        const char* absent;
-    } cases[] = {{Band::One, 9, "negro1"},
-                 {Band::Two, 10, "dorado2"},
-                 {Band::Three, 8, "violeta3"},
-                 {Band::Four, 2, "cafe4"}};
-    for (const auto& [band, count, absent] : cases) {
-        SCOPED_TRACE(absent);
-        EXPECT_EQ(reader::optionsOf(band).size(), count);
-        EXPECT_FALSE(reader::findOption(absent).has_value());
-    }
-    for (const char* name : {"gris3", "blanco3", "plata1"})
-        EXPECT_FALSE(reader::findOption(name).has_value()) << name;
+// Band 1 has no black, band 3 no violet, grey, white or silver, band 4 only gold and
+// silver: a reading can only be made of what the code allows there.
+struct BandContents {
+    const char* name;
+    Band band;
+    std::size_t count;
+    const char* absent;
+};
+
+void PrintTo(const BandContents& row, std::ostream* out) {
+    *out << row.name;
 }
+
+class BandContentsTest : public ::testing::TestWithParam<BandContents> {};
+
+TEST_P(BandContentsTest, BandsOfferOnlyTheirColours) {
+    const auto& [name, band, count, absent] = GetParam();
+    EXPECT_EQ(reader::optionsOf(band).size(), count);
+    EXPECT_FALSE(reader::findOption(absent).has_value());
+}
+
+const BandContents kBandContents[] = {
+    {"band_1_without_black", Band::One, 9, "negro1"},
+    {"band_2_without_gold", Band::Two, 10, "dorado2"},
+    {"band_3_without_violet", Band::Three, 8, "violeta3"},
+    {"band_4_without_brown", Band::Four, 2, "cafe4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bands, BandContentsTest, ::testing::ValuesIn(kBandContents),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class AbsentColourTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AbsentColourTest, HasNoOption) {
+    EXPECT_FALSE(reader::findOption(GetParam()).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(ColourTable, AbsentColourTest,
+                         ::testing::Values("gris3", "blanco3", "plata1"),
+                         [](const auto& row) { return std::string(row.param); });
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "../support/recording_messages.h"
 #include "reader/colour_code_reader.h"
 #include "stage_oracle.h"
+#include "window_like.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -17,24 +17,38 @@ TEST(RandomClicksTest, EveryClickLeavesTheWindowInASoundStage) {
         for (const auto name : band)
             names.emplace_back(name);
 
+    using reader::ClickOutcome;
+    using reader::ResultLabel;
     for (const unsigned seed : {1U, 2U, 3U}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
         std::uniform_int_distribution<std::size_t> pick(0, names.size() - 1);
-        tests::RecordingMessages messages;
-        reader::ColourCodeReader reader(messages);
+        tests::WindowLike window;
         tests::StageOracle oracle;
         std::size_t rejected = 0;
+        std::size_t shown = 0; // results left on the panel
         for (int i = 0; i < 3000; ++i) {
             const std::string& name = names[pick(random)];
             const bool accepted = oracle.accepts(name) || name == "otra";
-            ASSERT_EQ(reader.click(name), accepted) << "click " << i << " on " << name;
-            rejected += oracle.click(name) ? 1 : 0;
-            ASSERT_TRUE(tests::matchesOracle(reader.model(), oracle))
+            const bool rejects = oracle.click(name);
+            const ClickOutcome want = !accepted ? ClickOutcome::Ignored
+                                      : rejects ? ClickOutcome::Rejected
+                                                : ClickOutcome::Taken;
+            ASSERT_EQ(window.click(name), want) << "click " << i << " on " << name;
+            rejected += rejects ? 1 : 0;
+            shown += accepted && !rejects && oracle.stage() == 4 ? 1 : 0;
+            ASSERT_TRUE(tests::matchesOracle(window.model(), oracle))
                 << "click " << i << " on " << name;
-            ASSERT_EQ(messages.shown.size(), rejected) << "click " << i << " on " << name;
+            ASSERT_EQ(window.boxes.size(), rejected) << "click " << i << " on " << name;
+            if (rejects) {
+                // The box went up over the results of the reading just made.
+                const reader::ControlModel& box = window.boxes.back();
+                ASSERT_FALSE(box.caption(ResultLabel::Labeld).empty()) << "click " << i;
+                ASSERT_FALSE(box.caption(ResultLabel::tol).empty()) << "click " << i;
+            }
         }
         EXPECT_GT(rejected, 0U); // the walk did reach the check, both ways
+        EXPECT_GT(shown, 0U);
     }
 }
 

@@ -1,12 +1,14 @@
-#include "../support/recording_messages.h"
 #include "reader/colour_code_reader.h"
+#include "window_like.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using reader::ClickOutcome;
 using reader::ResultLabel;
 using reader::UnitLabel;
 
@@ -25,17 +27,24 @@ struct Outcome {
     const char* tol;
 };
 
+void PrintTo(const Outcome& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class ToleranceTest : public ::testing::Test {
 protected:
-    void read(const std::vector<std::string>& clicks) {
-        m_reader.click("otra");
-        for (const auto& name : clicks)
-            ASSERT_TRUE(m_reader.click(name)) << name;
+    // A fresh reading; every click but the tolerance is taken, and the tolerance comes to
+    // `last`.
+    void read(const std::vector<std::string>& clicks, ClickOutcome last = ClickOutcome::Taken) {
+        ASSERT_EQ(m_window.click("otra"), ClickOutcome::Taken);
+        for (std::size_t i = 0; i < clicks.size(); ++i) {
+            const ClickOutcome want = i + 1 == clicks.size() ? last : ClickOutcome::Taken;
+            ASSERT_EQ(m_window.click(clicks[i]), want) << clicks[i];
+        }
     }
-    void expectOutcome(const Outcome& want) {
-        const auto& model = m_reader.model();
+    void expectOutcome(const reader::ControlModel& model, const Outcome& want) {
         EXPECT_EQ(model.caption(ResultLabel::Labeld), want.labeld);
-        EXPECT_EQ(m_reader.variables().largo.text(), std::to_string(want.largo));
+        EXPECT_EQ(m_window.variables().largo.text(), std::to_string(want.largo));
         EXPECT_EQ(model.caption(ResultLabel::ko), want.ko);
         EXPECT_EQ(model.caption(ResultLabel::mo), want.mo);
         EXPECT_EQ(model.caption(ResultLabel::max), want.max);
@@ -47,9 +56,17 @@ protected:
         EXPECT_EQ(model.unitVisible(UnitLabel::Label20), want.unit == Unit::Mega);
     }
 
-    tests::RecordingMessages m_messages;
-    reader::ColourCodeReader m_reader{m_messages};
+    tests::WindowLike m_window;
 };
+
+// Readings whose digits are in E12: the results stay on the panel and no box is shown.
+class PreferredReadingTest : public ToleranceTest, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(PreferredReadingTest, FillsTheResults) {
+    read(GetParam().clicks);
+    expectOutcome(m_window.model(), GetParam());
+    EXPECT_TRUE(m_window.boxes.empty());
+}
 
 // Yellow, violet and every multiplier, with both tolerances.
 const Outcome kYellowVioletOutcomes[] = {
@@ -85,27 +102,15 @@ const Outcome kEdgeOutcomes[] = {
     // clang-format on
 };
 
-TEST_F(ToleranceTest, FillsTheResultsForEveryMultiplier) {
-    for (const auto& outcome : kYellowVioletOutcomes) {
-        SCOPED_TRACE(outcome.name);
-        read(outcome.clicks);
-        expectOutcome(outcome);
-    }
-    EXPECT_TRUE(m_messages.shown.empty());
-}
+const auto kRowName = [](const auto& row) { return std::string(row.param.name); };
 
-TEST_F(ToleranceTest, EdgeReadings) {
-    for (const auto& outcome : kEdgeOutcomes) {
-        SCOPED_TRACE(outcome.name);
-        read(outcome.clicks);
-        expectOutcome(outcome);
-    }
-    EXPECT_TRUE(m_messages.shown.empty());
-}
+INSTANTIATE_TEST_SUITE_P(YellowViolet, PreferredReadingTest,
+                         ::testing::ValuesIn(kYellowVioletOutcomes), kRowName);
+INSTANTIATE_TEST_SUITE_P(Edges, PreferredReadingTest, ::testing::ValuesIn(kEdgeOutcomes), kRowName);
 
 TEST_F(ToleranceTest, ChosenToleranceStaysAndTheOtherIsHidden) {
     read({"rojo1", "rojo2", "rojo3", "plata2"});
-    const auto& model = m_reader.model();
+    const auto& model = m_window.model();
     const auto& plata2 = model.option(*reader::findOption("plata2"));
     const auto& oro2 = model.option(*reader::findOption("oro2"));
     EXPECT_TRUE(plata2.visible && !plata2.enabled && plata2.value);
@@ -116,47 +121,113 @@ TEST_F(ToleranceTest, ChosenToleranceStaysAndTheOtherIsHidden) {
             << reader::kOptions[id].name;
 }
 
-TEST_F(ToleranceTest, ValueOutsideE12IsShownThenRejected) {
-    const struct {
-        const char* name;
-        std::vector<std::string> clicks;
-        const char* labeld;
-    } cases[] = {
-        {"grey_black_kilo_gold", {"gris1", "negro2", "rojo3", "oro2"}, "8000"},
-        {"grey_black_ohms_silver", {"gris1", "negro2", "negro3", "plata2"}, "80"},
-        {"white_white_gold_multiplier", {"blanco1", "blanco2", "dorado1", "oro2"}, "9.9"},
-        {"brown_one_mega", {"cafe1", "cafe2", "verde3", "plata2"}, "1100000"},
-    };
-    for (const auto& [name, clicks, labeld] : cases) {
-        SCOPED_TRACE(name);
-        m_messages.shown.clear();
-        std::string shownReading;
-        m_messages.onShow = [&] { shownReading = m_reader.model().caption(ResultLabel::Labeld); };
-        read(clicks);
-        ASSERT_EQ(m_messages.shown.size(), 1U);
-        EXPECT_EQ(m_messages.shown[0].prompt,
-                  "Valor de resistencia no comercial intentelo de nuevo.");
-        EXPECT_EQ(m_messages.shown[0].title,
-                  "Error del usuario (ya que el programador es muy bueno...)");
-        EXPECT_EQ(shownReading, labeld);
-        const auto& model = m_reader.model();
-        EXPECT_EQ(model.caption(ResultLabel::Labeld), "");
-        EXPECT_EQ(model.caption(ResultLabel::max), "");
-        EXPECT_FALSE(model.unitVisible(UnitLabel::Label18) ||
-                     model.unitVisible(UnitLabel::Label21));
-        EXPECT_TRUE(model.option(*reader::findOption("cafe1")).enabled);
+// Readings whose digits are not in E12: the box is shown over the filled panel, and the
+// window is back at band 1 with an empty panel once it is closed.
+class RejectedReadingTest : public ToleranceTest, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(RejectedReadingTest, ValueOutsideE12IsShownThenRejected) {
+    read(GetParam().clicks, ClickOutcome::Rejected);
+    ASSERT_EQ(m_window.boxes.size(), 1U);
+    {
+        SCOPED_TRACE("under the box");
+        expectOutcome(m_window.boxes[0], GetParam());
+    }
+    const auto& model = m_window.model();
+    for (std::size_t label = 0; label < reader::kResultLabelNames.size(); ++label)
+        EXPECT_EQ(model.caption(static_cast<ResultLabel>(label)), "")
+            << reader::kResultLabelNames[label];
+    for (std::size_t unit = 0; unit < reader::kUnitLabelNames.size(); ++unit)
+        EXPECT_FALSE(model.unitVisible(static_cast<UnitLabel>(unit)))
+            << reader::kUnitLabelNames[unit];
+    for (const auto& offered : reader::optionsOf(reader::Band::One)) {
+        const auto& state = model.option(*reader::findOption(offered.name));
+        EXPECT_TRUE(state.visible && state.enabled) << offered.name;
     }
 }
 
-TEST_F(ToleranceTest, PreferredPairsPassWithBothTolerances) {
-    for (const char* tolerance : {"oro2", "plata2"}) {
-        SCOPED_TRACE(tolerance);
-        m_messages.shown.clear();
-        read({"rojo1", "rojo2", "negro3", tolerance});
-        read({"amarillo1", "violeta2", "rojo3", tolerance});
-        EXPECT_TRUE(m_messages.shown.empty());
-        EXPECT_EQ(m_reader.model().caption(ResultLabel::Labeld), "4700");
+const Outcome kRejectedOutcomes[] = {
+    // clang-format off
+    {"grey_black_kilo_gold",        {"gris1", "negro2", "rojo3", "oro2"},      "8000", 4, "8", "", Unit::Kilo, "8.4", "7.6", "5"},
+    {"grey_black_ohms_silver",      {"gris1", "negro2", "negro3", "plata2"},   "80", 2, "", "", Unit::None, "88", "72", "10"},
+    {"white_white_gold_multiplier", {"blanco1", "blanco2", "dorado1", "oro2"}, "9.9", 3, "", "", Unit::None, "10.395", "9.405", "5"},
+    {"brown_one_mega",              {"cafe1", "cafe2", "verde3", "plata2"},    "1100000", 7, "", "1.1", Unit::Mega, "1.21", "0.99", "10"},
+    // clang-format on
+};
+
+INSTANTIATE_TEST_SUITE_P(OutsideE12, RejectedReadingTest, ::testing::ValuesIn(kRejectedOutcomes),
+                         kRowName);
+
+class PreferredPairsTest : public ToleranceTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PreferredPairsTest, PassWithTheTolerance) {
+    const char* tolerance = GetParam();
+    read({"rojo1", "rojo2", "negro3", tolerance});
+    read({"amarillo1", "violeta2", "rojo3", tolerance});
+    EXPECT_TRUE(m_window.boxes.empty());
+    EXPECT_EQ(m_window.model().caption(ResultLabel::Labeld), "4700");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tolerances, PreferredPairsTest, ::testing::Values("oro2", "plata2"),
+                         [](const auto& row) { return std::string(row.param); });
+
+// The reader itself, with no window: a rejected reading stays in the model, and nothing can
+// be clicked, until the caller has shown the box and resets.
+TEST(RejectedClickTest, ResultsStayInTheModelUntilReset) {
+    EXPECT_EQ(reader::kRejectedPrompt, "Valor de resistencia no comercial intentelo de nuevo.");
+    EXPECT_EQ(reader::kRejectedTitle, "Error del usuario (ya que el programador es muy bueno...)");
+
+    reader::ColourCodeReader colourReader;
+    for (const char* name : {"gris1", "negro2", "rojo3"})
+        ASSERT_EQ(colourReader.click(name), ClickOutcome::Taken) << name;
+    ASSERT_EQ(colourReader.click("oro2"), ClickOutcome::Rejected);
+
+    const auto expectResults = [&colourReader] {
+        const auto& model = colourReader.model();
+        EXPECT_EQ(model.caption(ResultLabel::Labeld), "8000");
+        EXPECT_EQ(model.caption(ResultLabel::ko), "8");
+        EXPECT_EQ(model.caption(ResultLabel::mo), "");
+        EXPECT_EQ(model.caption(ResultLabel::max), "8.4");
+        EXPECT_EQ(model.caption(ResultLabel::min), "7.6");
+        EXPECT_EQ(model.caption(ResultLabel::tol), "5");
+        EXPECT_TRUE(model.unitVisible(UnitLabel::Label18));
+        EXPECT_TRUE(model.unitVisible(UnitLabel::Label19));
+        EXPECT_TRUE(model.option(*reader::findOption("oro2")).value);
+        EXPECT_EQ(colourReader.variables().valor1.text(), "8");
+        EXPECT_EQ(colourReader.variables().lectura.text(), "8000");
+        for (reader::OptionId id = 0; id < reader::kOptionCount; ++id)
+            EXPECT_FALSE(model.option(id).visible && model.option(id).enabled)
+                << reader::kOptions[id].name;
+    };
+    {
+        SCOPED_TRACE("after the rejected click");
+        expectResults();
     }
+    // Nothing on the panel can be clicked while the box is up.
+    const reader::ControlModel rejected = colourReader.model();
+    for (const char* name : {"cafe1", "negro2", "plata2"})
+        EXPECT_EQ(colourReader.click(name), ClickOutcome::Ignored) << name;
+    EXPECT_EQ(colourReader.model(), rejected);
+    {
+        SCOPED_TRACE("after ignored clicks");
+        expectResults();
+    }
+
+    colourReader.reset();
+    const auto& model = colourReader.model();
+    for (std::size_t label = 0; label < reader::kResultLabelNames.size(); ++label)
+        EXPECT_EQ(model.caption(static_cast<ResultLabel>(label)), "")
+            << reader::kResultLabelNames[label];
+    for (std::size_t unit = 0; unit < reader::kUnitLabelNames.size(); ++unit)
+        EXPECT_FALSE(model.unitVisible(static_cast<UnitLabel>(unit)))
+            << reader::kUnitLabelNames[unit];
+    for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
+        SCOPED_TRACE(reader::kOptions[id].name);
+        EXPECT_TRUE(model.option(id).visible);
+        EXPECT_EQ(model.option(id).enabled, reader::kOptions[id].band == reader::Band::One);
+    }
+    EXPECT_EQ(colourReader.variables().lectura.text(), "");
+    EXPECT_EQ(colourReader.click("cafe1"), ClickOutcome::Taken);
 }
 
 } // namespace

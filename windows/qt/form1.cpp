@@ -1,14 +1,16 @@
 #include "form1.h"
 
-#include "form1_layout.h"
 #include "frm_about.h"
 #include "loaded_windows.h"
 #include "option_button.h"
 #include "program.h"
+#include "qt_message_box.h"
 #include "qt_text.h"
 #include "signal_blocking.h"
 #include "window_style.h"
+#include "windows/form1_layout.h"
 
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -28,15 +30,6 @@ QColor toQColor(reader::Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-// A disabled option stays readable on its own colour: its text is drawn part of the way
-// towards the background instead of in the style's one light grey, which vanishes on
-// yellow and white.
-QColor dimmed(const QColor& text, const QColor& background) {
-    const auto mix = [](int from, int to) { return (3 * from + 2 * to) / 5; };
-    return {mix(text.red(), background.red()), mix(text.green(), background.green()),
-            mix(text.blue(), background.blue())};
-}
-
 bool isOnOffer(const QWidget& widget, const QWidget& window) {
     return widget.isEnabled() && widget.isVisibleTo(&window);
 }
@@ -44,15 +37,7 @@ bool isOnOffer(const QWidget& widget, const QWidget& window) {
 } // namespace
 
 Form1::Form1(LoadedWindows& windows, QWidget* parent)
-    : QWidget(parent, kFixedToolWindow), m_windows(windows), m_messages(*this,
-                                                                        [this] {
-                                                                            // The box is read over
-                                                                            // the results it refers
-                                                                            // to.
-                                                                            drawModel();
-                                                                            repaint();
-                                                                        }),
-      m_reader(m_messages) {
+    : QWidget(parent, kFixedToolWindow), m_windows(windows) {
     createWidgets();
     applyLayout();
     connectControls();
@@ -64,25 +49,27 @@ Form1::Form1(LoadedWindows& windows, QWidget* parent)
 
 void Form1::createWidgets() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(toQString(kApplicationName));
+    setWindowTitle(toQString(form1::kCaption));
     setWindowIcon(programIcon());
     setFont(windowFont());
 
     m_controls.create(form1::controls(), *this);
     for (OptionId id = 0; id < kOptionCount; ++id) {
         OptionButton* option = m_controls.get<OptionButton>(reader::kOptions[id].name);
-        const reader::Colour& colour = reader::colourOf(id);
+        const form1::OptionLook look = form1::optionLook(id);
         // A button fills with its Button role and the style draws a radio button's text
-        // with WindowText; both roles get the colours, in every state.
+        // with WindowText; both roles get the table's colours, in every state, so a dark
+        // desktop theme never puts light text on yellow or white.
         QPalette palette = option->palette();
-        const QColor background = toQColor(colour.background);
-        const QColor text = colour.text ? toQColor(*colour.text)
-                                        : palette.color(QPalette::Active, QPalette::WindowText);
+        const QColor background = toQColor(look.background);
+        const QColor text = toQColor(look.text);
+        const QColor dimmedText = toQColor(form1::dimmed(look.text, look.background));
         for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window})
             palette.setColor(role, background);
         for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText}) {
-            palette.setColor(role, text);
-            palette.setColor(QPalette::Disabled, role, dimmed(text, background));
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                palette.setColor(group, role, text);
+            palette.setColor(QPalette::Disabled, role, dimmedText);
         }
         option->setPalette(palette);
         option->setAutoFillBackground(true);
@@ -143,30 +130,48 @@ void Form1::drawModel() {
 }
 
 void Form1::optionClicked(OptionId option) {
-    // A click that arrives while a handler is still running (behind its message box) is
-    // not the user's: the box blocks the window.
-    if (m_inHandler)
+    if (messageBoxOpen())
         return;
     QWidget* focused = focusWidget();
-    m_inHandler = true;
-    m_reader.click(option);
-    m_inHandler = false;
+    const reader::ClickOutcome outcome = m_reader.click(option);
     drawModel();
+    if (outcome == reader::ClickOutcome::Rejected)
+        rejectValue();
     keepFocusOnOffer(focused);
 }
 
+void Form1::rejectValue() {
+    // Painted now, not when the event loop gets to it: the box is read over the results it
+    // refers to.
+    repaint();
+    showMessageBox(*this, toQString(reader::kRejectedPrompt), toQString(reader::kRejectedTitle));
+    m_reader.reset();
+    drawModel();
+}
+
 void Form1::otraClicked() {
-    if (m_inHandler)
+    if (messageBoxOpen())
         return;
     m_reader.reset();
     drawModel();
 }
 
 void Form1::command1Clicked() {
+    if (messageBoxOpen())
+        return;
     close();
 }
 
+void Form1::closeEvent(QCloseEvent* event) {
+    if (messageBoxOpen())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
 void Form1::acercadeClicked() {
+    if (messageBoxOpen())
+        return;
     // Without owner, so it lives on after Form1 is closed, and loaded, so that it keeps the
     // program running meanwhile. A second click shows the same dialog again.
     if (!m_about) {

@@ -1,5 +1,5 @@
-#include "fake_registry.h"
 #include "runtime/text_routines.h"
+#include "support/fake_registry.h"
 #include "windows/sys_info/sys_info.h"
 
 #include <cstdint>

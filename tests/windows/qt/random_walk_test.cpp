@@ -5,7 +5,7 @@
 
 #include "form1_probe.h"
 #include "message_box_closer.h"
-#include "windows/loaded_windows.h"
+#include "windows/qt/loaded_windows.h"
 
 #include <QTest>
 #include <random>

@@ -2,8 +2,8 @@
 // PATH, and programs started through posix_spawn from folders whose names a shell would
 // take apart.
 
-#include "../support/recording_messages.h"
 #include "runtime/platform.h"
+#include "support/recording_messages.h"
 #include "windows/sys_info/sys_info.h"
 
 #include <chrono>

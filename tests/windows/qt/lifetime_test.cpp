@@ -4,8 +4,8 @@
 // loop.
 
 #include "form1_probe.h"
-#include "windows/loaded_windows.h"
-#include "windows/program.h"
+#include "windows/qt/loaded_windows.h"
+#include "windows/qt/program.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -4,8 +4,8 @@
 // mouse clicks, and a comparison of everything the widgets show with the reader's control
 // model.
 
-#include "windows/form1.h"
-#include "windows/option_button.h"
+#include "windows/qt/form1.h"
+#include "windows/qt/option_button.h"
 
 #include <QAbstractButton>
 #include <QLabel>

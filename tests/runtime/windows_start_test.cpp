@@ -3,8 +3,8 @@
 // platform directly and through StartSysInfo, with a fake registry and, in a throwaway Wine
 // prefix only, with the two values written into HKEY_LOCAL_MACHINE itself.
 
-#include "../support/recording_messages.h"
-#include "fake_registry.h"
+#include "support/fake_registry.h"
+#include "support/recording_messages.h"
 #include "windows/sys_info/sys_info.h"
 #include "windows_test_support.h"
 

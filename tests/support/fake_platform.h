@@ -5,7 +5,7 @@
 // fails as the real start does, with ProgramStartError; a test can also make the file test
 // or a start throw something else.
 
-#include "fake_registry.h"
+#include "support/fake_registry.h"
 
 #include <functional>
 #include <set>

@@ -1,10 +1,12 @@
 #include "frm_about.h"
 
-#include "frm_about_layout.h"
+#include "qt_message_box.h"
 #include "qt_text.h"
 #include "window_style.h"
+#include "windows/frm_about_layout.h"
 #include "windows/sys_info/sys_info.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -17,7 +19,7 @@ namespace windows {
 
 frmAbout::frmAbout(runtime::Platform& platform, QWidget* parent)
     // Like Form1 kept out of the taskbar, with a title and a close box only.
-    : QDialog(parent, kFixedToolWindow), m_platform(platform), m_messages(*this, {}) {
+    : QDialog(parent, kFixedToolWindow), m_platform(platform), m_messages(*this) {
     createWidgets();
     applyLayout();
     connectControls();
@@ -25,7 +27,7 @@ frmAbout::frmAbout(runtime::Platform& platform, QWidget* parent)
 
 void frmAbout::createWidgets() {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Acerca de Tindaro"));
+    setWindowTitle(toQString(frm_about::kCaption));
     // No icon of its own: a clear one, so the desktop does not lend it the program's.
     QPixmap clear(16, 16);
     clear.fill(Qt::transparent);
@@ -40,7 +42,7 @@ void frmAbout::createWidgets() {
     title->setFont(titleFont);
 
     // Decoded only now, when the dialog is opened, never at the program's start.
-    m_controls.get<QLabel>("Image1")->setPixmap(QPixmap(toQString(frm_about::kPictureResource)));
+    m_controls.get<QLabel>("Image1")->setPixmap(QPixmap(QStringLiteral(":/pictures/about.png")));
 
     auto* line = m_controls.find("Line1");
     QPalette palette = line->palette();
@@ -66,9 +68,20 @@ void frmAbout::applyLayout() {
 }
 
 void frmAbout::connectControls() {
-    connect(m_controls.get<QPushButton>("cmdOK"), &QAbstractButton::clicked, this, &QWidget::close);
+    connect(m_controls.get<QPushButton>("cmdOK"), &QAbstractButton::clicked, this,
+            &frmAbout::cmdOKClicked);
     connect(m_controls.get<QPushButton>("cmdSysInfo"), &QAbstractButton::clicked, this,
-            &frmAbout::StartSysInfo);
+            &frmAbout::cmdSysInfoClicked);
+}
+
+void frmAbout::cmdOKClicked() {
+    if (!messageBoxOpen())
+        close();
+}
+
+void frmAbout::cmdSysInfoClicked() {
+    if (!messageBoxOpen())
+        StartSysInfo();
 }
 
 void frmAbout::reject() {
@@ -76,7 +89,12 @@ void frmAbout::reject() {
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
+    // QWidget's close, not QDialog's, which would turn it into reject() and so into a click
+    // of cmdOK; and none while a box is open, which must not be freed while it runs.
+    if (messageBoxOpen())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 void frmAbout::StartSysInfo() {

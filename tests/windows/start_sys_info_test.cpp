@@ -1,5 +1,5 @@
-#include "../support/recording_messages.h"
-#include "fake_platform.h"
+#include "support/fake_platform.h"
+#include "support/recording_messages.h"
 #include "windows/sys_info/sys_info.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "expected_layout.h"
 #include "form1_probe.h"
-#include "windows/loaded_windows.h"
+#include "windows/qt/loaded_windows.h"
 
 #include <QApplication>
 #include <QTest>

@@ -6,8 +6,7 @@
 // their signals blocked. It keeps no state of its own beyond what the reader holds: the
 // marks, the hidden and disabled options and the result captions all come from there.
 
-#include "layout_table.h"
-#include "qt_message_service.h"
+#include "layout_controls.h"
 #include "reader/colour_code_reader.h"
 
 #include <QPointer>
@@ -33,12 +32,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Refused while a message box is open, so the box is never freed while it runs.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createWidgets();
     void applyLayout();
     void connectControls();
     void drawModel();
+    // The rejected value's box over the results just drawn, then back to band 1.
+    void rejectValue();
 
     void optionClicked(reader::OptionId option);
     void otraClicked();
@@ -53,14 +56,12 @@ private:
     OptionButton* firstOptionOnOffer() const;
 
     LoadedWindows& m_windows;
-    QtMessageService m_messages;
     reader::ColourCodeReader m_reader;
     LayoutControls m_controls;
     std::array<OptionButton*, reader::kOptionCount> m_options{};
     std::array<QLabel*, reader::kResultLabelNames.size()> m_results{};
     std::array<QLabel*, reader::kUnitLabelNames.size()> m_units{};
     QPointer<frmAbout> m_about;
-    bool m_inHandler = false;
     bool m_centred = false;
 };
 

@@ -2,11 +2,11 @@
 // "?" is clicked, closed by "Aceptar", Enter and Esc, keeping the program alive while it is
 // open, and its "&Información..." button going through the launcher to the platform.
 
-#include "../platform/fake_platform.h"
 #include "message_box_closer.h"
-#include "windows/form1.h"
-#include "windows/frm_about.h"
-#include "windows/loaded_windows.h"
+#include "support/fake_platform.h"
+#include "windows/qt/form1.h"
+#include "windows/qt/frm_about.h"
+#include "windows/qt/loaded_windows.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // The About dialog: what the program is for, and a button that starts the system's
 // information program. It is loaded by Form1's "?" button, lives beside Form1 without
 // blocking it, and is unloaded by "Aceptar" (also Esc) or its close box. The launcher itself
-// is plain C++ in sys_info/; the dialog hands it the platform and its message box.
+// is plain C++ in windows/sys_info/; the dialog hands it the platform and its message box.
 
-#include "layout_table.h"
-#include "qt_message_service.h"
+#include "layout_controls.h"
+#include "qt_message_box.h"
 #include "runtime/platform.h"
 
 #include <QDialog>
@@ -30,11 +30,13 @@ public:
 protected:
     // Esc does what the cancel button does, and cmdOK is that button.
     void reject() override;
-    // Closing unloads the dialog. QDialog would turn a close into reject(), which is cmdOK's
-    // click, which closes: the plain widget's close is what is meant.
+    // Closing unloads the dialog, unless a message box of the program is open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void cmdOKClicked();
+    void cmdSysInfoClicked();
+
     void createWidgets();
     void applyLayout();
     void connectControls();

@@ -4,7 +4,7 @@
 
 #include "form1_probe.h"
 #include "message_box_closer.h"
-#include "windows/loaded_windows.h"
+#include "windows/qt/loaded_windows.h"
 
 #include <QAccessible>
 #include <QLabel>

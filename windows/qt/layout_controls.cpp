@@ -1,0 +1,87 @@
+#include "layout_controls.h"
+
+#include "option_button.h"
+#include "qt_text.h"
+#include "window_style.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace windows {
+
+namespace {
+
+QWidget* makeWidget(const ControlSpec& control, QWidget& parent) {
+    const QString caption = toQString(control.caption);
+    switch (control.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, &parent);
+        // The captions were laid out for word-wrapping labels: the band headings and the
+        // range caption are two or three lines high on purpose.
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment((control.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Button:
+        return new QPushButton(caption, &parent);
+    case ControlKind::Option:
+        return new OptionButton(caption, &parent);
+    case ControlKind::Picture:
+        return new QLabel(&parent);
+    case ControlKind::Line: {
+        auto* line = new QFrame(&parent);
+        // A plain one-pixel frame line in the window's text colour, the default line colour.
+        line->setFrameShape(control.rect.width == 0 ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setLineWidth(1);
+        return line;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void LayoutControls::create(std::span<const ControlSpec> table, QWidget& parent) {
+    m_table = table;
+    m_widgets.clear();
+    m_widgets.reserve(table.size());
+    for (const ControlSpec& control : table) {
+        QWidget* widget = makeWidget(control, parent);
+        widget->setObjectName(toQString(control.name));
+        if (!control.toolTip.empty())
+            widget->setToolTip(toQString(control.toolTip));
+        if (!control.description.empty())
+            widget->setAccessibleDescription(toQString(control.description));
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(toQString(control.accessibleName));
+        else if (!control.caption.empty())
+            widget->setAccessibleName(toQString(spokenCaption(control)));
+        if (control.pointSize > 0) {
+            QFont font = widget->font();
+            font.setPointSizeF(control.pointSize);
+            widget->setFont(font);
+        }
+        if (!control.visibleAtStart)
+            widget->setHidden(true);
+        m_widgets.push_back(widget);
+    }
+}
+
+void LayoutControls::place(const TwipsScale& scale) const {
+    for (std::size_t row = 0; row < m_table.size(); ++row) {
+        const ControlSpec& control = m_table[row];
+        m_widgets[row]->setGeometry(toQRect(pixelRect(control, scale.dpiX(), scale.dpiY())));
+        if (control.kind == ControlKind::Label)
+            fitLabel(*static_cast<QLabel*>(m_widgets[row]), toQString(control.widest));
+    }
+}
+
+QWidget* LayoutControls::find(std::string_view name) const {
+    return m_widgets[rowOf(m_table, name)];
+}
+
+} // namespace windows

@@ -1,0 +1,40 @@
+#pragma once
+
+// The rows of a window table (windows/layout_table.h) as Qt widgets, in two steps: create()
+// makes each widget with its object name and fixed properties, place() puts it where its
+// twips say through one TwipsScale. What a window does with its controls afterwards
+// (colours, wiring, drawing) is its own business.
+
+#include "qt_twips.h"
+#include "windows/layout_table.h"
+
+#include <QWidget>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace windows {
+
+class LayoutControls {
+public:
+    // Makes one child widget of parent per row, in table order, hidden where the row says.
+    void create(std::span<const ControlSpec> table, QWidget& parent);
+    void place(const TwipsScale& scale) const;
+
+    // The widget of the row called name; throws NoSuchControl when there is none.
+    QWidget* find(std::string_view name) const;
+    // The same, and throws NoSuchControl also when that widget is not a Widget.
+    template <typename Widget>
+    Widget* get(std::string_view name) const {
+        auto* widget = qobject_cast<Widget*>(find(name));
+        if (widget == nullptr)
+            throw NoSuchControl(name);
+        return widget;
+    }
+
+private:
+    std::span<const ControlSpec> m_table;
+    std::vector<QWidget*> m_widgets; // one per row of m_table; owned by their parent
+};
+
+} // namespace windows

@@ -1,0 +1,26 @@
+#include "qt_twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace windows {
+
+TwipsScale::TwipsScale(double dotsPerInchX, double dotsPerInchY)
+    : m_dotsPerInchX(dotsPerInchX), m_dotsPerInchY(dotsPerInchY) {}
+
+TwipsScale TwipsScale::of(const QWidget& widget) {
+    const QScreen* screen = widget.screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    // Without any screen (never under a real platform) the program's own layout density.
+    if (screen == nullptr)
+        return {96.0, 96.0};
+    return {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+}
+
+QRect TwipsScale::toPixels(TwipsRect rect) const {
+    return toQRect(windows::toPixels(rect, m_dotsPerInchX, m_dotsPerInchY));
+}
+
+} // namespace windows

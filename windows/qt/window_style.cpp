@@ -1,0 +1,56 @@
+#include "window_style.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace windows {
+
+namespace {
+
+constexpr double kWindowPointSize = 7.5;
+constexpr double kSmallestPointSize = 6.0;
+constexpr double kPointStep = 0.25;
+
+QString carriedFamily() {
+    // Registered once; the face is read from the program's own resources, not looked for.
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/window_face.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QStringLiteral("DejaVu Sans Condensed") : families.front();
+    }();
+    return family;
+}
+
+} // namespace
+
+QFont windowFont() {
+    QFont font(carriedFamily());
+    font.setPointSizeF(kWindowPointSize);
+    return font;
+}
+
+bool fitsLabel(const QLabel& label, const QFont& font, const QString& text) {
+    const QRect room = label.contentsRect();
+    const int flags = static_cast<int>(label.alignment()) |
+                      (label.wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+    const QRect needed = QFontMetrics(font).boundingRect(room, flags, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+void fitLabel(QLabel& label, const QString& widest) {
+    QFont font = label.font();
+    const auto fitsAll = [&] {
+        return fitsLabel(label, font, label.text()) &&
+               (widest.isEmpty() || fitsLabel(label, font, widest));
+    };
+    bool changed = false;
+    while (!fitsAll() && font.pointSizeF() - kPointStep >= kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - kPointStep);
+        changed = true;
+    }
+    if (changed)
+        label.setFont(font);
+}
+
+} // namespace windows

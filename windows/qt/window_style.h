@@ -1,0 +1,32 @@
+#pragma once
+
+// What both windows share in how they look: the kind of window, the face of the captions,
+// and the step that makes a caption fit its rectangle.
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+
+namespace windows {
+
+// A tool window, because that is the one kind of window that desktops keep out of the
+// taskbar; the hints then leave it a title and a close box, no minimise or maximise.
+inline constexpr Qt::WindowFlags kFixedToolWindow =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// DejaVu Sans Condensed at 7.5 points. The program carries this face compiled in, because
+// the captions and the eight-digit readings fit their narrow twips rectangles only in a
+// condensed face, and a machine need not have one: a default Debian has only DejaVu Sans,
+// in which "82000000" loses its leading 8.
+QFont windowFont();
+
+// Makes the label's font smaller, a quarter point at a time down to 6 points, until its
+// caption, and widest if there is one, fit inside it as the label wraps them. Most captions
+// fit at once and keep the window's size; the few that do not lose the least they must.
+void fitLabel(QLabel& label, const QString& widest = {});
+
+// Whether text fits inside the label, wrapped as the label wraps it, in font.
+bool fitsLabel(const QLabel& label, const QFont& font, const QString& text);
+
+} // namespace windows
