@@ -24,6 +24,11 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Every C++ source as the project's .clang-format lays it out; a file that is not fails the run.
+check_format() {
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+}
+
 build() {
     cmake --preset "$1"
     cmake --build --preset "$1"
@@ -41,6 +46,7 @@ run)
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
+    check_format
     build ci
     ctest --preset ci -j "$(nproc)"
     build asan

@@ -12,20 +12,21 @@ constexpr double kWindowPointSize = 7.5;
 constexpr double kSmallestPointSize = 6.0;
 constexpr double kPointStep = 0.25;
 
-QString carriedFamily() {
-    // Registered once; the face is read from the program's own resources, not looked for.
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/window_face.ttf"));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QStringLiteral("DejaVu Sans Condensed") : families.front();
-    }();
-    return family;
+void registerCarriedFace() {
+    // Once; the face is read from the program's own resources, not looked for.
+    static const bool registered =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/window_face.ttf")) >= 0;
+    static_cast<void>(registered);
 }
 
 } // namespace
 
 QFont windowFont() {
-    QFont font(carriedFamily());
+    registerCarriedFace();
+    // The face's family is DejaVu Sans, condensed; asked for by family alone, a machine's
+    // own DejaVu Sans of normal width would do.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStretch(QFont::Condensed);
     font.setPointSizeF(kWindowPointSize);
     return font;
 }

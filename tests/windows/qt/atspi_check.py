@@ -3,9 +3,9 @@
 
 Run by atspi_check.sh inside Xvfb, a D-Bus session and the accessibility bus. It starts
 the program, reads the options' names and descriptions, selects options with their press
-action and checks that the band handlers ran, reads the results, closes the rejected-value
-message box with its OK button and finally leaves with "Salir", which must end the
-process cleanly. Every wait is for a state to appear, with a generous deadline only so a
+action and checks that the band handlers ran, reads the results, presses "Salir" behind
+the rejected-value message box (which must change nothing), closes the box with its OK
+button and finally leaves with "Salir", which must end the process cleanly. Every wait is for a state to appear, with a generous deadline only so a
 broken build fails instead of hanging.
 """
 
@@ -234,6 +234,14 @@ def run(window, process):
     check(texts == ["Valor de resistencia no comercial intentelo de nuevo."], "the box's text")
     check(buttons == ["OK"], "one OK button")
     check(window.result("Labeld") == "8000", "the results stand behind the box")
+    # A screen reader's press reaches a button behind a modal box; Salir must not run then.
+    act(window.button("Salir"), "Press")
+    time.sleep(0.5)  # a pressed push button clicks after its 100 ms animation
+    check(process.poll() is None, "Salir pressed behind the box: the program still runs")
+    check(window.alert() is not None and window.result("Labeld") == "8000",
+          "Salir pressed behind the box: the box and the results behind it stay")
+    check(sum(1 for n in nodes(window.app) if n.getRoleName() == "alert") == 1,
+          "Salir pressed behind the box: still one box")
     act([n for n in nodes(alert) if n.getRoleName() == "push button"][0], "Press")
     until(lambda: window.alert() is None and window.result("Labeld") == "",
           "the box closed and the panel cleared")

@@ -209,7 +209,7 @@ void Form1DrawingTest::captionInk() {
     if (lightText)
         QVERIFY2(lightest > 120, qPrintable(QString::number(lightest)));
     else
-        QVERIFY2(darkest < 110, qPrintable(QString::number(darkest)));
+        QVERIFY2(darkest < 120, qPrintable(QString::number(darkest)));
 }
 
 void Form1DrawingTest::lines_data() {

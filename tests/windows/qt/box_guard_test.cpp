@@ -1,0 +1,214 @@
+// While a message box of the program is open, no action of its windows runs, whatever the
+// way in: here each action comes as a screen reader's press through the accessibility
+// interface, which Qt carries out whatever the box's modality, or as the window manager's
+// close. Each row opens one box, acts from inside the box's own event loop, looks at the
+// program, then closes the box. Run under the sanitizers, a window freed with its box still
+// running shows up as a crash.
+
+#include "form1_probe.h"
+#include "support/fake_platform.h"
+#include "windows/qt/frm_about.h"
+#include "windows/qt/loaded_windows.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+namespace {
+
+enum class Box { Rejected, Unavailable };
+enum class Target { Form1, FrmAbout };
+
+struct Seen {
+    bool acted = false;
+    bool formAlive = false;
+    bool aboutAlive = false;
+    bool boxAlive = false;
+    int visibleBoxes = 0;
+    int aboutDialogs = 0;
+    QString reading; // Labeld while the box is open
+};
+
+QList<QMessageBox*> visibleBoxes() {
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+int aboutDialogs() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += qobject_cast<windows::frmAbout*>(widget) != nullptr ? 1 : 0;
+    return count;
+}
+
+void press(QWidget& widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Runs act once, inside the first message box's event loop, then closes that box.
+class InsideTheBox : public QObject {
+public:
+    explicit InsideTheBox(std::function<void()> act) : m_act(std::move(act)) {
+        qApp->installEventFilter(this);
+    }
+    ~InsideTheBox() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box == nullptr || event->type() != QEvent::Show || m_done)
+            return false;
+        m_done = true;
+        QPointer<QMessageBox> guarded = box;
+        QTimer::singleShot(0, box, [this, guarded] {
+            m_act();
+            if (guarded)
+                QTest::mouseClick(guarded->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        return false;
+    }
+
+private:
+    std::function<void()> m_act;
+    bool m_done = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Box)
+Q_DECLARE_METATYPE(Target)
+
+class BoxGuardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_windows = std::make_unique<windows::LoadedWindows>();
+        m_form = new windows::Form1(*m_windows);
+        m_windows->load(*m_form);
+        m_form->show();
+        // The About dialog on a platform with no system-information program at all.
+        m_about = new windows::frmAbout(m_platform);
+        m_windows->load(*m_about);
+        m_about->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+        QVERIFY(QTest::qWaitForWindowExposed(m_about));
+    }
+    void cleanup() { m_windows.reset(); }
+
+    void nothingRunsBehindABox_data();
+    void nothingRunsBehindABox();
+
+private:
+    std::unique_ptr<windows::LoadedWindows> m_windows;
+    QPointer<windows::Form1> m_form;
+    tests::FakePlatform m_platform;
+    QPointer<windows::frmAbout> m_about;
+};
+
+void BoxGuardTest::nothingRunsBehindABox_data() {
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("action"); // a control to press, or "close" for the window
+    const struct {
+        const char* row;
+        Box box;
+        Target target;
+        const char* action;
+    } rows[] = {
+        {"rejected value, Salir pressed", Box::Rejected, Target::Form1, "Command1"},
+        {"rejected value, Otra vez pressed", Box::Rejected, Target::Form1, "otra"},
+        {"rejected value, ? pressed", Box::Rejected, Target::Form1, "acercade"},
+        {"rejected value, Form1 closed", Box::Rejected, Target::Form1, "close"},
+        {"rejected value, Aceptar pressed", Box::Rejected, Target::FrmAbout, "cmdOK"},
+        {"rejected value, Informacion pressed", Box::Rejected, Target::FrmAbout, "cmdSysInfo"},
+        {"rejected value, frmAbout closed", Box::Rejected, Target::FrmAbout, "close"},
+        {"unavailable, Aceptar pressed", Box::Unavailable, Target::FrmAbout, "cmdOK"},
+        {"unavailable, Informacion pressed", Box::Unavailable, Target::FrmAbout, "cmdSysInfo"},
+        {"unavailable, frmAbout closed", Box::Unavailable, Target::FrmAbout, "close"},
+        {"unavailable, Salir pressed", Box::Unavailable, Target::Form1, "Command1"},
+        {"unavailable, ? pressed", Box::Unavailable, Target::Form1, "acercade"},
+        {"unavailable, Otra vez pressed", Box::Unavailable, Target::Form1, "otra"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.row) << row.box << row.target << QString::fromLatin1(row.action);
+}
+
+void BoxGuardTest::nothingRunsBehindABox() {
+    QFETCH(Box, box);
+    QFETCH(Target, target);
+    QFETCH(QString, action);
+
+    // Half a reading behind the unavailable box, so a reset would show.
+    if (box == Box::Unavailable)
+        QVERIFY(tests::clickAll(*m_form, {QStringLiteral("rojo1"), QStringLiteral("rojo2")}));
+    const bool readingBefore = m_form->colourCodeReader().model().option(0).visible;
+
+    Seen seen;
+    InsideTheBox inside([&] {
+        QWidget* window = target == Target::Form1 ? static_cast<QWidget*>(m_form.data())
+                                                  : static_cast<QWidget*>(m_about.data());
+        if (action == QLatin1String("close")) {
+            window->windowHandle()->close();
+        } else {
+            QWidget* control = window->findChild<QWidget*>(action);
+            QVERIFY(control != nullptr);
+            press(*control);
+        }
+        // A pressed push button clicks after its 100 ms animation.
+        QTest::qWait(300);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        seen.acted = true;
+        seen.formAlive = !m_form.isNull();
+        seen.aboutAlive = !m_about.isNull();
+        seen.visibleBoxes = static_cast<int>(visibleBoxes().size());
+        seen.boxAlive = seen.visibleBoxes > 0;
+        seen.aboutDialogs = aboutDialogs();
+        if (m_form)
+            seen.reading = tests::captionOf(*m_form, "Labeld");
+    });
+
+    if (box == Box::Rejected) {
+        QVERIFY(tests::clickAll(*m_form, {QStringLiteral("gris1"), QStringLiteral("negro2"),
+                                          QStringLiteral("rojo3"), QStringLiteral("oro2")}));
+    } else {
+        QTest::mouseClick(m_about->findChild<QAbstractButton*>("cmdSysInfo"), Qt::LeftButton);
+    }
+
+    QVERIFY(seen.acted);
+    QVERIFY(seen.formAlive);
+    QVERIFY(seen.aboutAlive);
+    QVERIFY(seen.boxAlive);
+    QCOMPARE(seen.visibleBoxes, 1);
+    QCOMPARE(seen.aboutDialogs, 1);
+    if (box == Box::Rejected)
+        QCOMPARE(seen.reading, QStringLiteral("8000")); // "Otra vez!" did not clear it
+    // After the box: nothing that was pressed behind it ran late either.
+    QTest::qWait(200);
+    QVERIFY(m_form && m_about);
+    QVERIFY(visibleBoxes().isEmpty());
+    if (box == Box::Unavailable) {
+        // Form1's half reading stands: "Otra vez!" did not run.
+        QCOMPARE(m_form->colourCodeReader().model().option(0).visible, readingBefore);
+        QVERIFY(!m_form->findChild<QAbstractButton*>("rojo2")->isEnabled());
+        QVERIFY(m_form->findChild<QAbstractButton*>("negro3")->isEnabled());
+    }
+    // And once the box is closed the windows act again.
+    press(*m_about->findChild<QWidget*>("cmdOK"));
+    QTRY_VERIFY(m_about.isNull());
+    QVERIFY(m_form);
+}
+
+QTEST_MAIN(BoxGuardTest)
+#include "box_guard_test.moc"

@@ -1,0 +1,183 @@
+// Every text of both windows fits its rectangle in the font its widget ends up with: the
+// captions, and every figure any complete reading writes into a result label. ctest runs
+// this once with the machine's fonts and once under a fontconfig that offers only DejaVu
+// Sans, which is wider than the face the windows are laid out for.
+
+#include "reader/colour_code_reader.h"
+#include "support/fake_platform.h"
+#include "windows/form1_layout.h"
+#include "windows/frm_about_layout.h"
+#include "windows/qt/form1.h"
+#include "windows/qt/frm_about.h"
+#include "windows/qt/loaded_windows.h"
+#include "windows/qt/qt_text.h"
+#include "windows/qt/window_style.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+// What a button or option has room for beside its mark or inside its bevel.
+bool fitsButton(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
+    const QRect room = button.style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, &button);
+    const QRect needed = button.fontMetrics().boundingRect(
+        room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, button.text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// Each figure the reader writes into each result label over all complete readings.
+std::map<std::string, std::set<std::string>> everyResult() {
+    using reader::Band;
+    std::map<std::string, std::set<std::string>> figures;
+    reader::ColourCodeReader reader;
+    for (const auto& first : reader::optionsOf(Band::One))
+        for (const auto& second : reader::optionsOf(Band::Two))
+            for (const auto& multiplier : reader::optionsOf(Band::Three))
+                for (const auto& tolerance : reader::optionsOf(Band::Four)) {
+                    for (const auto name :
+                         {first.name, second.name, multiplier.name, tolerance.name})
+                        reader.click(name);
+                    for (std::size_t i = 0; i < reader::kResultLabelNames.size(); ++i)
+                        figures[std::string(reader::kResultLabelNames[i])].insert(
+                            reader.model().caption(static_cast<reader::ResultLabel>(i)));
+                    reader.reset();
+                }
+    return figures;
+}
+
+} // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void form1Captions_data();
+    void form1Captions();
+    void frmAboutCaptions_data();
+    void frmAboutCaptions();
+    void everyReadingFits_data();
+    void everyReadingFits();
+    void ohmSignsKeepTheirSize();
+    void theWindowFaceIsTheCarriedOne();
+
+private:
+    void captionRows(std::span<const windows::ControlSpec> table);
+    void checkCaption(const QWidget& window);
+
+    std::unique_ptr<windows::LoadedWindows> m_windows;
+    std::unique_ptr<windows::Form1> m_form;
+    tests::FakePlatform m_platform;
+    std::unique_ptr<windows::frmAbout> m_about;
+};
+
+void TextFitTest::initTestCase() {
+    m_windows = std::make_unique<windows::LoadedWindows>();
+    m_form = std::make_unique<windows::Form1>(*m_windows);
+    m_about = std::make_unique<windows::frmAbout>(m_platform);
+    m_form->show();
+    m_about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TextFitTest::captionRows(std::span<const windows::ControlSpec> table) {
+    QTest::addColumn<QString>("name");
+    for (const windows::ControlSpec& control : table) {
+        if (control.kind != windows::ControlKind::Line &&
+            control.kind != windows::ControlKind::Picture)
+            QTest::newRow(std::string(control.name).c_str()) << windows::toQString(control.name);
+    }
+}
+
+void TextFitTest::checkCaption(const QWidget& window) {
+    QFETCH(QString, name);
+    const QWidget* widget = window.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(widget != nullptr);
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        QVERIFY2(windows::fitsLabel(*label, label->font(), label->text()),
+                 qPrintable(label->text() +
+                            QStringLiteral(" at %1 pt").arg(label->font().pointSizeF())));
+    } else {
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        QVERIFY(button != nullptr);
+        QVERIFY2(fitsButton(*button), qPrintable(button->text()));
+    }
+}
+
+void TextFitTest::form1Captions_data() {
+    captionRows(windows::form1::controls());
+}
+
+void TextFitTest::form1Captions() {
+    checkCaption(*m_form);
+}
+
+void TextFitTest::frmAboutCaptions_data() {
+    captionRows(windows::frm_about::controls());
+}
+
+void TextFitTest::frmAboutCaptions() {
+    checkCaption(*m_about);
+}
+
+void TextFitTest::everyReadingFits_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("figure");
+    for (const auto& [label, figures] : everyResult())
+        for (const std::string& figure : figures)
+            QTest::newRow((label + " " + figure).c_str())
+                << QString::fromStdString(label) << QString::fromStdString(figure);
+}
+
+void TextFitTest::everyReadingFits() {
+    QFETCH(QString, name);
+    QFETCH(QString, figure);
+    const auto* label = m_form->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(label != nullptr);
+    QVERIFY2(windows::fitsLabel(*label, label->font(), figure),
+             qPrintable(QStringLiteral("at %1 pt").arg(label->font().pointSizeF())));
+}
+
+void TextFitTest::ohmSignsKeepTheirSize() {
+    int signs = 0;
+    for (const windows::ControlSpec& control : windows::form1::controls()) {
+        if (control.caption != windows::form1::kOhmSign)
+            continue;
+        ++signs;
+        const auto* label = m_form->findChild<QLabel*>(windows::toQString(control.name));
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->font().pointSizeF(), 8.25);
+        QVERIFY(QFontMetrics(label->font()).inFont(QChar(0x03A9)));
+    }
+    QCOMPARE(signs, 5);
+}
+
+void TextFitTest::theWindowFaceIsTheCarriedOne() {
+    // Whatever fonts the machine has, the windows draw in the condensed face the program
+    // carries: narrower than the DejaVu Sans of the same size, which every Debian has.
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(m_form.get()), static_cast<const QWidget*>(m_about.get())}) {
+        QCOMPARE(QFontInfo(window->font()).styleName(), QStringLiteral("Condensed"));
+        QFont plain(QStringLiteral("DejaVu Sans"));
+        plain.setPointSizeF(window->font().pointSizeF());
+        const QString reading = QStringLiteral("82000000");
+        QVERIFY(QFontMetrics(window->font()).horizontalAdvance(reading) <
+                QFontMetrics(plain).horizontalAdvance(reading) * 0.95);
+    }
+}
+
+QTEST_MAIN(TextFitTest)
+#include "text_fit_test.moc"
