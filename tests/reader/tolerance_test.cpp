@@ -31,6 +31,16 @@ void PrintTo(const Outcome& row, std::ostream* out) {
     *out << row.name;
 }
 
+// Every result caption empty and every unit label hidden, as after a reset.
+void expectEmptyPanel(const reader::ControlModel& model) {
+    for (std::size_t label = 0; label < reader::kResultLabelNames.size(); ++label)
+        EXPECT_EQ(model.caption(static_cast<ResultLabel>(label)), "")
+            << reader::kResultLabelNames[label];
+    for (std::size_t unit = 0; unit < reader::kUnitLabelNames.size(); ++unit)
+        EXPECT_FALSE(model.unitVisible(static_cast<UnitLabel>(unit)))
+            << reader::kUnitLabelNames[unit];
+}
+
 class ToleranceTest : public ::testing::Test {
 protected:
     // A fresh reading; every click but the tolerance is taken, and the tolerance comes to
@@ -133,12 +143,7 @@ TEST_P(RejectedReadingTest, ValueOutsideE12IsShownThenRejected) {
         expectOutcome(m_window.boxes[0], GetParam());
     }
     const auto& model = m_window.model();
-    for (std::size_t label = 0; label < reader::kResultLabelNames.size(); ++label)
-        EXPECT_EQ(model.caption(static_cast<ResultLabel>(label)), "")
-            << reader::kResultLabelNames[label];
-    for (std::size_t unit = 0; unit < reader::kUnitLabelNames.size(); ++unit)
-        EXPECT_FALSE(model.unitVisible(static_cast<UnitLabel>(unit)))
-            << reader::kUnitLabelNames[unit];
+    expectEmptyPanel(model);
     for (const auto& offered : reader::optionsOf(reader::Band::One)) {
         const auto& state = model.option(*reader::findOption(offered.name));
         EXPECT_TRUE(state.visible && state.enabled) << offered.name;
@@ -215,12 +220,7 @@ TEST(RejectedClickTest, ResultsStayInTheModelUntilReset) {
 
     colourReader.reset();
     const auto& model = colourReader.model();
-    for (std::size_t label = 0; label < reader::kResultLabelNames.size(); ++label)
-        EXPECT_EQ(model.caption(static_cast<ResultLabel>(label)), "")
-            << reader::kResultLabelNames[label];
-    for (std::size_t unit = 0; unit < reader::kUnitLabelNames.size(); ++unit)
-        EXPECT_FALSE(model.unitVisible(static_cast<UnitLabel>(unit)))
-            << reader::kUnitLabelNames[unit];
+    expectEmptyPanel(model);
     for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
         SCOPED_TRACE(reader::kOptions[id].name);
         EXPECT_TRUE(model.option(id).visible);
