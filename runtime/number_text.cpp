@@ -1,23 +1,77 @@
 #include "number_text.h"
 
-#include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 namespace runtime {
 
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+// The value's 15 significant digits and its decimal exponent, correctly rounded by the C
+// library's %e. Only the digits and the exponent are taken from what it writes, so the
+// locale's decimal separator, whatever it is, never reaches the text. (std::to_chars would
+// do the same, but drags a large part of the C++ library into the Windows program.)
+struct Decimal {
+    bool negative = false;
+    std::string digits; // exactly 15
+    int exponent = 0;   // value = d.dddddddddddddd x 10^exponent
+};
+
+Decimal decompose(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, value);
+    Decimal decimal;
+    const char* at = buffer;
+    if (*at == '-') {
+        decimal.negative = true;
+        ++at;
+    }
+    for (; *at != '\0' && *at != 'e' && *at != 'E'; ++at)
+        if (*at >= '0' && *at <= '9')
+            decimal.digits += *at;
+    if (*at != '\0')
+        decimal.exponent = std::atoi(at + 1);
+    return decimal;
+}
+
+} // namespace
+
 std::string writeNumber(double value) {
-    // %.15g, which drops trailing zeros and the point of a whole number; to_chars ignores
-    // the C locale, so the separator is always a point.
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::general, 15);
-    if (error != std::errc{})
-        return {};
-    std::string text(buffer.data(), end);
-    if (text == "-0")
-        text = "0"; // a signed zero is still zero to the reader of a label
-    return text;
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    if (value == 0)
+        return "0"; // a signed zero is still zero to the reader of a label
+
+    // As %.15g writes it: plain below 10^15 and from 10^-5 on, trailing zeros dropped, no
+    // point when whole; in exponent form outside that range.
+    Decimal decimal = decompose(value);
+    std::string& digits = decimal.digits;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string text = decimal.negative ? "-" : "";
+    const int exponent = decimal.exponent;
+    const auto count = static_cast<int>(digits.size());
+    if (exponent < -4 || exponent >= kSignificantDigits) {
+        text += digits.front();
+        if (count > 1)
+            text += "." + digits.substr(1);
+        char power[16];
+        std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return text + power;
+    }
+    if (exponent < 0)
+        return text + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(exponent + 1);
+    if (digits.size() <= whole)
+        return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
 std::optional<double> readNumber(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "runtime/number_text.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,11 @@ const WriteCase kWriteCases[] = {
     {"negative_zero_is_zero", -0.0, "0"},
     {"fifteen_digits_kept", 0.123456789012345, "0.123456789012345"},
     {"sixteenth_digit_rounded", 1.2345678901234567, "1.23456789012346"},
+    {"fifteen_whole_digits", 123456789012345.0, "123456789012345"},
+    {"exponent_from_ten_to_the_fifteenth", 1e15, "1e+15"},
+    {"plain_down_to_ten_to_the_minus_fourth", 0.0001, "0.0001"},
+    {"exponent_below_ten_to_the_minus_fourth", 1.5e-5, "1.5e-05"},
+    {"three_digit_exponent", -1e-300, "-1e-300"},
 };
 
 TEST(NumberTextTest, WritesAtMostFifteenDigitsWithoutTrailingZeros) {
@@ -62,6 +68,26 @@ TEST(NumberTextTest, ReadingBackGivesTheValueRoundedToFifteenDigits) {
         ASSERT_EQ(*read, roundedTo15Digits(value)) << text;
         ASSERT_EQ(text.find(','), std::string::npos) << text;
     }
+}
+
+// Qt sets the user's locale at start, and a Spanish or German one writes numbers with a
+// comma; the program's texts keep the point whatever the locale.
+TEST(NumberTextTest, TheLocalesSeparatorNeverReachesTheText) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string restore = previous != nullptr ? previous : "C";
+    bool commaLocale = false;
+    for (const char* name : {"es_ES.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES", "de_DE"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            commaLocale = true;
+            break;
+        }
+    }
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma is installed here";
+    EXPECT_EQ(writeNumber(4.935), "4.935");
+    EXPECT_EQ(writeNumber(1.5e-5), "1.5e-05");
+    EXPECT_EQ(readNumber("4.935"), 4.935);
+    std::setlocale(LC_NUMERIC, restore.c_str());
 }
 
 TEST(NumberTextTest, RejectsWhatItNeverWrites) {
