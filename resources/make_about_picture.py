@@ -3,7 +3,8 @@
 
 A beige resistor lying across a pale blue card, banded yellow, violet, red and gold (4.7 kΩ,
 the reading the program walks through first), with its two wire leads and a soft shadow.
-Writes about.png beside this script; only the standard library is used.
+Writes about.png beside this script, and about.bmp, the same picture as the bitmap
+resource of tindaro.exe; only the standard library is used.
 
     /usr/bin/python3 resources/make_about_picture.py
 """
@@ -86,7 +87,19 @@ def png(pixels):
             + chunk(b"IEND", b""))
 
 
+def bmp(pixels):
+    """24-bit, bottom-up, each row padded to four bytes, blue before green before red."""
+    padding = b"\0" * (-WIDTH * 3 % 4)
+    rows = b"".join(bytes(v for red, green, blue in row for v in (blue, green, red)) + padding
+                    for row in reversed(pixels))
+    info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    offset = 14 + len(info)
+    return struct.pack("<2sIHHI", b"BM", offset + len(rows), 0, 0, offset) + info + rows
+
+
 if __name__ == "__main__":
-    out = pathlib.Path(__file__).with_name("about.png")
-    out.write_bytes(png(draw()))
-    print(f"wrote {out}")
+    picture = draw()
+    for name, encode in (("about.png", png), ("about.bmp", bmp)):
+        out = pathlib.Path(__file__).with_name(name)
+        out.write_bytes(encode(picture))
+        print(f"wrote {out}")

@@ -143,8 +143,31 @@ def xpm(pixels):
     return "\n".join(lines) + "\n"
 
 
+def ico(pixels):
+    """One 32 x 32 4-bit image: the colour bits bottom-up, then the mask (1 = transparent)."""
+    colour_rows = bytearray()
+    mask_rows = bytearray()
+    for row in reversed(pixels):
+        for x in range(0, SIZE, 2):
+            colour_rows.append(row[x] << 4 | row[x + 1])
+        mask = 0
+        for x in range(SIZE):
+            mask = mask << 1 | (row[x] == TRANSPARENT)
+        mask_rows += mask.to_bytes(SIZE // 8, "big")
+    # BITMAPINFOHEADER: the height counts colour and mask together.
+    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 4, 0,
+                         len(colour_rows) + len(mask_rows), 0, 0, len(PALETTE), 0)
+    palette = b"".join(bytes((blue, green, red, 0)) for red, green, blue in PALETTE)
+    image = header + palette + bytes(colour_rows) + bytes(mask_rows)
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", SIZE, SIZE, len(PALETTE), 0, 1, 4, len(image),
+                        len(directory) + 16)
+    return directory + entry + image
+
+
 if __name__ == "__main__":
     here = pathlib.Path(__file__).parent
     picture = draw()
     (here / "tindaro.png").write_bytes(png(picture))
     (here / "tindaro_icon.xpm").write_text(xpm(picture))
+    (here / "tindaro.ico").write_bytes(ico(picture))

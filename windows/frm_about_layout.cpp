@@ -10,6 +10,14 @@ constexpr ControlSpec label(std::string_view name, std::string_view caption, Twi
     return {.name = name, .kind = ControlKind::Label, .caption = caption, .rect = rect};
 }
 
+// The title stands out: bold, and larger than the window's captions.
+constexpr ControlSpec title(std::string_view name, std::string_view caption, TwipsRect rect) {
+    ControlSpec control = label(name, caption, rect);
+    control.pointSize = 12;
+    control.bold = true;
+    return control;
+}
+
 constexpr ControlSpec button(std::string_view name, std::string_view caption, TwipsRect rect) {
     return {.name = name, .kind = ControlKind::Button, .caption = caption, .rect = rect};
 }
@@ -17,7 +25,7 @@ constexpr ControlSpec button(std::string_view name, std::string_view caption, Tw
 // clang-format off
 constexpr std::array<ControlSpec, 9> kControls{{
     //     name              caption                                                 left   top  width height
-    label("lblTitle",       "Tindaro.",                                             {240,   240, 3885,  480}),
+    title("lblTitle",       "Tindaro.",                                             {240,   240, 3885,  480}),
     label("lblVersion",     "Versión 1.0.0",                                        {240,   720, 3885,  225}),
     label("lblDescription", "El uso de este programa es saber el valor de una resitencia de acuerdo a "
                             "sus colores, asi como tambien su rango de tolerancia.", {240,  1005, 3885,  690}),
@@ -30,7 +38,9 @@ constexpr std::array<ControlSpec, 9> kControls{{
     button("cmdOK",         "Aceptar",                                              {3840, 3345, 1245,  345}),
     button("cmdSysInfo",    "&Información...",                                      {3840, 3795, 1245,  345}),
     //     name    from         to
-    {.name = "Line1", .kind = ControlKind::Line, .rect = {120, 1800, 5070 - 120, 0}},
+    // A mid grey, not the window's text colour.
+    {.name = "Line1", .kind = ControlKind::Line, .rect = {120, 1800, 5070 - 120, 0},
+     .lineColour = reader::Rgb{128, 128, 128}},
 }};
 // clang-format on
 

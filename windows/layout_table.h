@@ -5,9 +5,11 @@
 // qt/, Win32 in win32/) build their widgets from the same rows, so a caption, a rectangle or
 // a tab position is written down once, here, for both.
 
+#include "reader/colour_table.h"
 #include "twips.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -36,8 +38,12 @@ struct ControlSpec {
     // aloud.
     std::string_view description{};
     std::string_view accessibleName{};
-    // 0 for the window's font; the ohm signs have a size of their own.
+    // 0 for the window's font; the ohm signs and the About dialog's title have a size of
+    // their own.
     double pointSize = 0;
+    bool bold = false;
+    // A line's colour; none is the window's text colour, the default line colour.
+    std::optional<reader::Rgb> lineColour{};
     // For a result label, the widest text a reading puts there: the label must fit it.
     std::string_view widest{};
 };

@@ -9,6 +9,7 @@
 #include "signal_blocking.h"
 #include "window_style.h"
 #include "windows/form1_layout.h"
+#include "windows/option_focus.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -16,8 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <algorithm>
-#include <vector>
 
 namespace windows {
 
@@ -184,27 +183,12 @@ void Form1::acercadeClicked() {
 }
 
 void Form1::stepOptionFocus(OptionId from, bool forward) {
-    // All the options on offer are one band, so they stand in one column: the arrows walk
-    // it top to bottom and wrap around, as arrows do in a group of radio buttons.
-    std::vector<OptionId> offered;
-    for (OptionId id = 0; id < kOptionCount; ++id) {
-        if (id == from || isOnOffer(*m_options[id], *this))
-            offered.push_back(id);
-    }
-    std::sort(offered.begin(), offered.end(), [](OptionId a, OptionId b) {
-        const TwipsRect ra = form1::optionRect(a);
-        const TwipsRect rb = form1::optionRect(b);
-        return std::pair(ra.left, ra.top) < std::pair(rb.left, rb.top);
-    });
-    const auto at = std::find(offered.begin(), offered.end(), from);
-    const std::size_t index = static_cast<std::size_t>(at - offered.begin());
-    const std::size_t count = offered.size();
-    const std::size_t next = forward ? (index + 1) % count : (index + count - 1) % count;
-    m_options[offered[next]]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (const auto next = form1::stepInColumn(m_reader.model(), from, forward))
+        m_options[*next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void Form1::keepFocusOnOffer(QWidget* focusedBefore) {
-    auto* option = qobject_cast<OptionButton*>(focusedBefore);
+    const auto* option = qobject_cast<OptionButton*>(focusedBefore);
     if (option == nullptr || isOnOffer(*option, *this))
         return;
     if (OptionButton* first = firstOptionOnOffer())
@@ -212,12 +196,8 @@ void Form1::keepFocusOnOffer(QWidget* focusedBefore) {
 }
 
 OptionButton* Form1::firstOptionOnOffer() const {
-    for (const std::string_view name : form1::tabOrder()) {
-        auto* option = qobject_cast<OptionButton*>(m_controls.find(name));
-        if (option != nullptr && isOnOffer(*option, *this))
-            return option;
-    }
-    return nullptr;
+    const auto first = form1::firstOnOffer(m_reader.model());
+    return first ? m_options[*first] : nullptr;
 }
 
 void Form1::showEvent(QShowEvent* event) {

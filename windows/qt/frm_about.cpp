@@ -35,19 +35,8 @@ void frmAbout::createWidgets() {
     setFont(windowFont());
     m_controls.create(frm_about::controls(), *this);
 
-    auto* title = m_controls.get<QLabel>("lblTitle");
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-
     // Decoded only now, when the dialog is opened, never at the program's start.
     m_controls.get<QLabel>("Image1")->setPixmap(QPixmap(QStringLiteral(":/pictures/about.png")));
-
-    auto* line = m_controls.find("Line1");
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
-    line->setPalette(palette);
 
     auto* ok = m_controls.get<QPushButton>("cmdOK");
     ok->setDefault(true);

@@ -4,9 +4,11 @@
 #include "qt_text.h"
 #include "window_style.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace windows {
@@ -60,10 +62,18 @@ void LayoutControls::create(std::span<const ControlSpec> table, QWidget& parent)
             widget->setAccessibleName(toQString(control.accessibleName));
         else if (!control.caption.empty())
             widget->setAccessibleName(toQString(spokenCaption(control)));
-        if (control.pointSize > 0) {
+        if (control.pointSize > 0 || control.bold) {
             QFont font = widget->font();
-            font.setPointSizeF(control.pointSize);
+            if (control.pointSize > 0)
+                font.setPointSizeF(control.pointSize);
+            font.setBold(control.bold);
             widget->setFont(font);
+        }
+        if (control.lineColour) {
+            QPalette palette = widget->palette();
+            const reader::Rgb colour = *control.lineColour;
+            palette.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));
+            widget->setPalette(palette);
         }
         if (!control.visibleAtStart)
             widget->setHidden(true);

@@ -10,7 +10,6 @@ class QIcon;
 
 namespace windows {
 
-inline constexpr std::string_view kApplicationName = "Tindaro";
 // The desktop entry's and AppStream component's id, which the desktop matches windows by.
 inline constexpr std::string_view kDesktopFileName = "org.tindaro.Tindaro";
 

@@ -1,6 +1,5 @@
 #include "qt_message_box.h"
 
-#include "program.h"
 #include "qt_text.h"
 
 #include <QIcon>
@@ -9,23 +8,8 @@
 
 namespace windows {
 
-namespace {
-
-// Boxes open now, program-wide: a box of one window blocks the other window too.
-int g_openBoxes = 0;
-
-class OpenBox {
-public:
-    OpenBox() { ++g_openBoxes; }
-    ~OpenBox() { --g_openBoxes; }
-    OpenBox(const OpenBox&) = delete;
-    OpenBox& operator=(const OpenBox&) = delete;
-};
-
-} // namespace
-
 void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<QString>& title) {
-    const OpenBox open;
+    const OpenMessageBox open;
     QMessageBox box(QMessageBox::NoIcon, title.value_or(toQString(kApplicationName)), prompt,
                     QMessageBox::Ok, &owner);
     box.setObjectName(QStringLiteral("messageBox"));
@@ -34,10 +18,6 @@ void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<Q
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-}
-
-bool messageBoxOpen() {
-    return g_openBoxes > 0;
 }
 
 void QtMessageService::show(const std::string& prompt, const std::optional<std::string>& title) {

@@ -1,0 +1,155 @@
+#include "layout_windows.h"
+
+#include "caption_fit.h"
+#include "control_ids.h"
+#include "dpi.h"
+#include "win32_text.h"
+
+#include <algorithm>
+#include <commctrl.h>
+
+namespace windows::win32 {
+
+namespace {
+
+struct ChildClass {
+    const wchar_t* className;
+    DWORD style;
+};
+
+ChildClass classOf(const ControlSpec& control) {
+    switch (control.kind) {
+    case ControlKind::Button:
+        return {WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON};
+    case ControlKind::Option:
+        // Not an automatic radio button: the reader's model alone sets the mark.
+        return {WC_BUTTONW, WS_TABSTOP | BS_RADIOBUTTON};
+    case ControlKind::Picture:
+        // Stretched to its rectangle, so that it grows with the window on a scaled screen.
+        return {WC_STATICW, SS_BITMAP | SS_REALSIZECONTROL};
+    default:
+        return {WC_STATICW,
+                SS_NOPREFIX | static_cast<DWORD>(control.rightAligned ? SS_RIGHT : SS_LEFT)};
+    }
+}
+
+bool showsText(const ControlSpec& control) {
+    return control.kind == ControlKind::Label || control.kind == ControlKind::Button ||
+           control.kind == ControlKind::Option;
+}
+
+HMENU childId(std::size_t row) {
+    return reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(row)));
+}
+
+} // namespace
+
+LayoutWindows::LayoutWindows(std::span<const ControlSpec> table,
+                             std::span<const std::string_view> tabOrder)
+    : m_table(table), m_tabOrder(tabOrder), m_children(table.size(), nullptr) {
+    for (const ControlSpec& control : table) {
+        FontSize size = kWindowFontSize;
+        if (control.pointSize > 0)
+            size.hundredthsOfPoint = hundredthsOf(control.pointSize);
+        size.bold = control.bold;
+        m_fontSizes.push_back(size);
+    }
+}
+
+void LayoutWindows::create(HWND parent) {
+    // Creation order is the order of the children, which is the order Tab walks.
+    std::vector<std::size_t> order;
+    for (const std::string_view name : m_tabOrder)
+        order.push_back(rowOf(m_table, name));
+    for (std::size_t row = 0; row < m_table.size(); ++row) {
+        if (std::find(order.begin(), order.end(), row) == order.end())
+            order.push_back(row);
+    }
+    for (const std::size_t row : order) {
+        if (m_table[row].kind == ControlKind::Line)
+            continue;
+        m_children[row] = createChild(row, parent);
+        if (!m_table[row].toolTip.empty())
+            addToolTip(m_children[row], m_table[row].toolTip);
+    }
+}
+
+HWND LayoutWindows::createChild(std::size_t row, HWND parent) const {
+    const ControlSpec& control = m_table[row];
+    const ChildClass kind = classOf(control);
+    const DWORD visible = control.visibleAtStart ? WS_VISIBLE : 0;
+    const auto instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+    return ::CreateWindowExW(0, kind.className, toWide(control.caption).c_str(),
+                             WS_CHILD | visible | kind.style, 0, 0, 0, 0, parent, childId(row),
+                             instance, nullptr);
+}
+
+void LayoutWindows::addToolTip(HWND child, std::string_view text) {
+    const HWND parent = ::GetParent(child);
+    if (m_toolTips == nullptr) {
+        // Owned by the window, so it goes when the window goes.
+        m_toolTips =
+            ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, nullptr, nullptr);
+    }
+    std::wstring wide = toWide(text);
+    TTTOOLINFOW tool{};
+    // The size every comctl32 version accepts, with or without the common controls 6.
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = parent;
+    tool.uId = reinterpret_cast<UINT_PTR>(child);
+    tool.lpszText = wide.data();
+    ::SendMessageW(m_toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void LayoutWindows::place(UINT dpi) {
+    WindowFonts fonts(dpi);
+    const HDC dc = ::GetDC(nullptr);
+    for (std::size_t row = 0; row < m_table.size(); ++row) {
+        const HWND child = m_children[row];
+        if (child == nullptr)
+            continue;
+        const ControlSpec& control = m_table[row];
+        const PixelRect rect = pixelRectAt(control, dpi);
+        ::SetWindowPos(child, nullptr, rect.left, rect.top, rect.width, rect.height,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!showsText(control))
+            continue;
+        // A result label is empty in the table; its widest reading stands in for it.
+        const std::wstring texts[] = {toWide(control.caption), toWide(control.widest)};
+        const CaptionRoom room = captionRoom(control, {rect.width, rect.height}, dpi);
+        const FontSize size = fittedSize(dc, fonts, m_fontSizes[row], texts, room);
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(size)), TRUE);
+    }
+    ::ReleaseDC(nullptr, dc);
+    // The old fonts go only now that no child uses them any more.
+    m_fonts.swap(fonts);
+}
+
+std::size_t LayoutWindows::rowOfChild(HWND child) const {
+    const auto found = std::find(m_children.begin(), m_children.end(), child);
+    return child == nullptr ? m_children.size()
+                            : static_cast<std::size_t>(found - m_children.begin());
+}
+
+void LayoutWindows::paintLines(HDC dc) const {
+    const UINT dpi = this->dpi();
+    for (const ControlSpec& control : m_table) {
+        if (control.kind != ControlKind::Line)
+            continue;
+        // A line of no colour of its own is in the window's text colour.
+        const COLORREF colour =
+            control.lineColour
+                ? RGB(control.lineColour->red, control.lineColour->green, control.lineColour->blue)
+                : ::GetSysColor(COLOR_WINDOWTEXT);
+        const HBRUSH brush = ::CreateSolidBrush(colour);
+        const PixelRect line = pixelRectAt(control, dpi);
+        const RECT pixels{line.left, line.top, line.left + line.width, line.top + line.height};
+        ::FillRect(dc, &pixels, brush);
+        ::DeleteObject(brush);
+    }
+}
+
+} // namespace windows::win32

@@ -1,0 +1,31 @@
+#pragma once
+
+// The tables and the reader speak UTF-8 (std::string_view); the W calls of Windows speak
+// UTF-16. Every caption, prompt and title passes through here on its way to a window.
+
+#include <string>
+#include <string_view>
+#include <windows.h>
+
+namespace windows::win32 {
+
+inline std::wstring toWide(std::string_view text) {
+    if (text.empty())
+        return {};
+    const int length = static_cast<int>(text.size());
+    const int needed = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), needed);
+    return wide;
+}
+
+// A window's text as it stands now, for the checks that measure what is shown.
+inline std::wstring windowText(HWND window) {
+    const int length = ::GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = ::GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+} // namespace windows::win32
