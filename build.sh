@@ -2,6 +2,7 @@
 # Sets up a Debian 12 machine for Tindaro, then builds it and either starts it or tests it.
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test   install what is missing, build (also with sanitizers), run every test
+#   ./build.sh package  install what is missing, build what users install into dist/, check it
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,6 +10,9 @@ build_packages=(cmake ninja-build g++ clang-format qt6-base-dev libgl-dev fonts-
 test_packages=(libgtest-dev googletest libbenchmark-dev xvfb xauth desktop-file-utils appstream
                python3-pyatspi at-spi2-core dbus-daemon procps locales
                g++-mingw-w64-x86-64 wine wine64)
+
+# What makes and checks the packages in dist/ (packaging/), beside the two lists above.
+package_packages=(dpkg-dev file lintian wixl msitools zip unzip)
 
 install_missing() {
     local missing=() package
@@ -45,16 +49,24 @@ run)
     echo "Built; the program itself is not there yet."
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
     check_format
     build ci
     ctest --preset ci -j "$(nproc)"
     build asan
     ctest --preset asan -j "$(nproc)"
     tests/wine/run.sh
+    # The Windows program is built by now; the packages reuse it.
+    packaging/make_packages.sh
+    packaging/check_packages.sh
+    ;;
+package)
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
+    packaging/make_packages.sh
+    packaging/check_packages.sh
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,7 @@
 # Installs the build into a fresh folder and checks that the program, its desktop entry,
-# its icon and its metainfo are each where a desktop looks for them, and that the
-# installed entry names an icon and a program that were installed with it.
+# its icon, its metainfo, its manual page, copyright and changelog are each where a desktop
+# (or Debian) looks for them, and that the installed entry names an icon and a program that
+# were installed with it.
 file(REMOVE_RECURSE "${STAGE_DIR}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -12,7 +13,10 @@ foreach(path
         bin/tindaro
         share/applications/${APP_ID}.desktop
         share/icons/hicolor/32x32/apps/${APP_ID}.png
-        share/metainfo/${APP_ID}.metainfo.xml)
+        share/metainfo/${APP_ID}.metainfo.xml
+        share/man/man1/tindaro.1.gz
+        share/doc/tindaro/copyright
+        share/doc/tindaro/changelog.gz)
     if(NOT EXISTS "${STAGE_DIR}/${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()
