@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 build_packages=(cmake ninja-build g++ clang-format qt6-base-dev libgl-dev fonts-dejavu-extra)
 test_packages=(libgtest-dev googletest libbenchmark-dev xvfb xauth desktop-file-utils appstream
                python3-pyatspi at-spi2-core dbus-daemon procps locales
-               g++-mingw-w64-x86-64 wine wine64)
+               g++-mingw-w64-x86-64 wine wine64 xdotool fonts-dejavu-core)
 
 # What makes and checks the packages in dist/ (packaging/), beside the two lists above.
 package_packages=(dpkg-dev file lintian wixl msitools zip unzip)

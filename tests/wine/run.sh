@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Builds the Windows platform layer, the reader and the system-information launcher with
-# their tests as Windows programs (mingw-w64, the "mingw" preset) and runs them under Wine
-# against the real registry of a throwaway prefix, removed again at the end.
-# Installs nothing: ./build.sh test installs the cross compiler and Wine when missing.
+# Builds the Windows platform layer, the reader, the system-information launcher and
+# tindaro.exe with their tests as Windows programs (mingw-w64, the "mingw" preset) and runs
+# them under Wine against the real registry of a throwaway prefix, removed again at the end:
+# first the tests that open no window, side by side; then, on an X server of this script's
+# own, the tests that drive tindaro.exe, one at a time, at 96 DPI; then the DPI tests once
+# more at 144 DPI.
+# Installs nothing: ./build.sh test installs the cross compiler, Wine, Xvfb, xdotool and the
+# DejaVu face when missing. TINDARO_MINGW_BUILD_DIR builds somewhere else than build/mingw.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-for tool in x86_64-w64-mingw32-g++-posix wine wineboot wineserver; do
+for tool in x86_64-w64-mingw32-g++-posix wine wineboot wineserver Xvfb xdotool; do
     command -v "$tool" >/dev/null || {
-        echo "$0: $tool is missing (packages g++-mingw-w64-x86-64, wine, wine64)" >&2
+        echo "$0: $tool is missing (packages g++-mingw-w64-x86-64, wine, wine64, xvfb, xdotool)" >&2
         exit 1
     }
 done
@@ -16,34 +20,106 @@ done
     echo "$0: the GoogleTest sources are missing (package googletest)" >&2
     exit 1
 }
+face=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+[ -f "$face" ] || { echo "$0: $face is missing (package fonts-dejavu-core)" >&2; exit 1; }
 
+build=${TINDARO_MINGW_BUILD_DIR:-build/mingw}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tindaro-wine.XXXXXX")
 export WINEPREFIX="$scratch/prefix" WINEARCH=win64
 # No debug chatter, no Mono or Gecko to offer, and no window on anyone's desktop: the
-# tests open none, and the prefix is made without one.
+# prefix is made without one, and the tests that open windows get an X server of their own.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
+# Wine links its fonts anew whenever the code pages change: one locale for the whole run.
+export LANG=C.UTF-8
+unset LC_ALL LC_CTYPE LANGUAGE
 # The tests may write HKEY_LOCAL_MACHINE only because this prefix is thrown away.
 export TINDARO_THROWAWAY_WINEPREFIX=1
 
+xvfb=
 cleanup() {
-    # Ends this prefix's wineserver and what still runs in it, nothing else.
+    # Ends this prefix's wineserver and what still runs in it, and this script's X server,
+    # nothing else.
     wineserver -k 2>/dev/null || true
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# One server for the whole run, started first: the prefix's own services (services.exe,
+# A server that stays up, started before any test: the prefix's own services (services.exe,
 # plugplay, ...) then stay up with it. Otherwise the first test program would start them,
 # and they would hold its output open, so that ctest waits on a program that has ended.
+# A setting the server holds (the DPI), or the display its desktop draws on, takes effect
+# only in a server started again.
+restart_wineserver() {
+    wineserver -k
+    wineserver -w
+    wineserver -p
+    wine cmd /c exit >>"$scratch/wineboot.log" 2>&1 </dev/null
+}
 mkdir "$WINEPREFIX"
 wineserver -p
 # The prefix is made while the cross build runs; the build needs no Wine.
 wineboot -i >"$scratch/wineboot.log" 2>&1 </dev/null &
 boot=$!
-cmake --preset mingw
-cmake --build --preset mingw
+cmake --preset mingw -B "$build"
+cmake --build "$build"
 wait "$boot" || { cat "$scratch/wineboot.log" >&2; exit 1; }
 wine cmd /c exit >>"$scratch/wineboot.log" 2>&1 </dev/null
 
-ctest --preset mingw -j "$(nproc)"
+# The prefix as the tests of tindaro.exe need it:
+# - with no window manager, Wine waits 2 s for one at every close of a dialog, unless it
+#   leaves its windows unmanaged;
+# - a test program that crashes must not leave Wine's crash dialog on the display;
+# - Debian's Wine brings no Tahoma, and the faces it could bring lack the ohm sign: the
+#   windows' faces are DejaVu Sans, copied into the prefix's fonts;
+# - 96 DPI, the tables' own scale, for the first pass.
+cp "$face" "$WINEPREFIX/drive_c/windows/Fonts/"
+cat >"$scratch/settings.reg" <<'SETTINGS'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+
+[HKEY_CURRENT_USER\Software\Wine\WineDbg]
+"ShowCrashDialog"=dword:00000000
+
+[HKEY_CURRENT_USER\Control Panel\Desktop]
+"LogPixels"=dword:00000060
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
+"Tahoma"="DejaVu Sans"
+"MS Shell Dlg"="DejaVu Sans"
+"MS Shell Dlg 2"="DejaVu Sans"
+"MS Sans Serif"="DejaVu Sans"
+SETTINGS
+wine regedit /S "Z:${scratch//\//\\}\\settings.reg" </dev/null
+
+# Every pass runs, whatever the one before it found; the run fails if any of them did.
+failed=0
+ctest --test-dir "$build" --output-on-failure -LE gui -j "$(nproc)" || failed=1
+
+# Xvfb picks a display no other X server holds and says which (-displayfd); a display
+# number chosen beforehand can still be held by a server that is only now going away.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+for _ in $(seq 300); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$scratch/display")"
+# The desktop was made without a display, and every window would be refused.
+restart_wineserver
+
+TINDARO_EXPECTED_DPI=96 ctest --test-dir "$build" --output-on-failure -L gui || failed=1
+
+# The DPI tests once more, at 144 DPI.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
+    >>"$scratch/wineboot.log" 2>&1 </dev/null
+restart_wineserver
+TINDARO_EXPECTED_DPI=144 ctest --test-dir "$build" --output-on-failure -L gui_dpi || failed=1
+exit "$failed"

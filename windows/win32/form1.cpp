@@ -231,8 +231,10 @@ void Form1::stepOptionFocus(HWND from, bool forward) {
 void Form1::keepFocusOnOffer(HWND focusedBefore) {
     if (optionOf(focusedBefore) >= kOptionCount || isOnOffer(focusedBefore))
         return;
-    if (const HWND first = firstOptionOnOffer())
-        ::SetFocus(first);
+    // A disabled window keeps no focus: without a new place for it, the keyboard would be
+    // left with none, and Tab would not reach the buttons after a reading.
+    if (const HWND next = firstFocus())
+        ::SetFocus(next);
 }
 
 HWND Form1::firstOptionOnOffer() const {

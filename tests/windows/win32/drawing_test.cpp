@@ -1,0 +1,143 @@
+// What the running Form1 draws, read from the screen's pixels: every option on its own
+// colour, a disabled option's caption dimmed towards that colour instead of the system's
+// grey, and the ohm signs drawn as a glyph, not as the box of a character the face lacks.
+
+#include "client_image.h"
+#include "control_windows.h"
+#include "driven_form1.h"
+#include "expected_dpi.h"
+#include "key_input.h"
+#include "tindaro_process.h"
+#include "windows/form1_layout.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using namespace tests::win32;
+using windows::form1::optionLook;
+
+class DrawingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_program.started()) << "tindaro.exe showed no Form1";
+        ASSERT_TRUE(bringToFront(m_program.form1()));
+    }
+
+    ClientImage capture() const {
+        m_program.settle();
+        return ClientImage::of(m_program.form1());
+    }
+
+    static windows::PixelRect rectOf(std::string_view name) {
+        const auto table = windows::form1::controls();
+        const double dpi = expectedDpi();
+        return windows::pixelRect(table[windows::rowOf(table, name)], dpi, dpi);
+    }
+
+    static reader::Rgb mostFrequent(const ClientImage& image, const windows::PixelRect& area) {
+        std::map<std::uint32_t, int> counts;
+        for (int y = area.top; y < area.top + area.height; ++y) {
+            for (int x = area.left; x < area.left + area.width; ++x) {
+                const reader::Rgb pixel = image.at(x, y);
+                ++counts[(std::uint32_t{pixel.red} << 16) | (std::uint32_t{pixel.green} << 8) |
+                         pixel.blue];
+            }
+        }
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](auto a, auto b) { return a.second < b.second; });
+        return {static_cast<std::uint8_t>(most->first >> 16),
+                static_cast<std::uint8_t>(most->first >> 8),
+                static_cast<std::uint8_t>(most->first)};
+    }
+
+    // How far colour is from the nearest mix of from and to.
+    static int distanceFromMix(reader::Rgb colour, reader::Rgb from, reader::Rgb to) {
+        int nearest = 255;
+        for (int step = 0; step <= 32; ++step) {
+            const auto mix = [step](int a, int b) {
+                return static_cast<std::uint8_t>(a + (b - a) * step / 32);
+            };
+            const reader::Rgb mixed{mix(from.red, to.red), mix(from.green, to.green),
+                                    mix(from.blue, to.blue)};
+            nearest = std::min(nearest, distance(colour, mixed));
+        }
+        return nearest;
+    }
+
+    TindaroProcess m_program;
+};
+
+TEST_F(DrawingTest, EveryOptionShowsItsColour) {
+    const ClientImage image = capture();
+    ASSERT_FALSE(image.empty());
+    for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
+        const std::string_view name = reader::kOptions[id].name;
+        const reader::Rgb expected = optionLook(id).background;
+        const reader::Rgb shown = mostFrequent(image, rectOf(name));
+        EXPECT_EQ(distance(shown, expected), 0) << name << " shows " << int{shown.red} << ","
+                                                << int{shown.green} << "," << int{shown.blue};
+    }
+}
+
+TEST_F(DrawingTest, DisabledCaptionsAreDimmedTowardsTheirColour) {
+    // At the start band 2 is disabled: amarillo2 on yellow, blanco2 on white.
+    const ClientImage image = capture();
+    ASSERT_FALSE(image.empty());
+    for (const std::string_view name : {"amarillo2", "blanco2"}) {
+        SCOPED_TRACE(std::string(name));
+        const reader::OptionId id = *reader::findOption(name);
+        const auto [background, text] = optionLook(id);
+        const reader::Rgb dimmed = windows::form1::dimmed(text, background);
+        // The caption's side of the option, right of its mark. A column's options overlap
+        // by a pixel or two (480 twips apart, 495 high), so the edge rows may show the
+        // neighbour's colour.
+        windows::PixelRect caption = rectOf(name);
+        caption.left += caption.width / 3;
+        caption.width -= caption.width / 3;
+        caption.top += 3;
+        caption.height -= 6;
+        int darkest = 255;
+        int nearDimmed = 0;
+        int strayColour = 0;
+        for (int y = caption.top; y < caption.top + caption.height; ++y) {
+            for (int x = caption.left; x < caption.left + caption.width; ++x) {
+                const reader::Rgb pixel = image.at(x, y);
+                if (distance(pixel, background) < 48)
+                    continue;
+                darkest = std::min(darkest, greyOf(pixel));
+                nearDimmed += distance(pixel, dimmed) <= 24 ? 1 : 0;
+                // Smoothing mixes the text with the ground, never with another colour: on
+                // yellow, the system's grey has blue in it.
+                strayColour += distanceFromMix(pixel, background, dimmed) > 32 ? 1 : 0;
+            }
+        }
+        EXPECT_LT(darkest, 128);
+        EXPECT_GT(nearDimmed, 0) << "no pixel of the dimmed colour";
+        EXPECT_EQ(strayColour, 0);
+    }
+}
+
+TEST_F(DrawingTest, TheOhmSignIsAGlyphNotTheMissingCharacterBox) {
+    const int dpi = expectedDpi();
+    // The detector itself, on this process's own drawing in the window's face: the face
+    // draws its box for an unassigned code point, and a glyph for the ohm sign.
+    const ClientImage box =
+        ClientImage::ofText(L"\uE000", L"MS Shell Dlg 2", windows::form1::kOhmPointSize, dpi);
+    const ClientImage omega =
+        ClientImage::ofText(L"\u03A9", L"MS Shell Dlg 2", windows::form1::kOhmPointSize, dpi);
+    const reader::Rgb white{255, 255, 255};
+    ASSERT_TRUE(isHollowRectangle(box, {0, 0, box.width(), box.height()}, white));
+    ASSERT_FALSE(isHollowRectangle(omega, {0, 0, omega.width(), omega.height()}, white));
+
+    const ClientImage image = capture();
+    ASSERT_FALSE(image.empty());
+    const windows::PixelRect label = rectOf("Label6");
+    const reader::Rgb ground = image.at(label.left, label.top);
+    const Ink ink = inkOf(image, label, ground);
+    EXPECT_GT(ink.count, 0) << "Label6 draws nothing";
+    EXPECT_FALSE(isHollowRectangle(image, label, ground)) << "Label6 draws the missing glyph";
+}
+
+} // namespace

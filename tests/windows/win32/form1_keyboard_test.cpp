@@ -1,0 +1,196 @@
+// The keyboard on the running Form1, typed with SendInput into the window in front: the
+// first focus, Tab and Shift+Tab over what is on offer in tab order, the arrows within the
+// column on offer, none of which selects, and Space, which selects the focused option and
+// runs its handler. Where the focus must go is worked out from the tables and the model.
+
+#include "control_windows.h"
+#include "driven_form1.h"
+#include "key_input.h"
+#include "tindaro_process.h"
+#include "wait_until.h"
+#include "windows/form1_layout.h"
+#include "windows/win32/control_ids.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace tests::win32;
+
+// Whether the user can reach the control: an option when the model shows and enables it,
+// a button always.
+bool onOffer(const reader::ControlModel& model, std::string_view name) {
+    const std::optional<reader::OptionId> option = reader::findOption(name);
+    return !option || (model.option(*option).visible && model.option(*option).enabled);
+}
+
+std::string_view nextInTabOrder(const reader::ControlModel& model, std::string_view from,
+                                bool forward) {
+    const auto order = windows::form1::tabOrder();
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    const auto start = std::find(order.begin(), order.end(), from) - order.begin();
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        const std::ptrdiff_t index = ((start + (forward ? step : -step)) % count + count) % count;
+        if (onOffer(model, order[static_cast<std::size_t>(index)]))
+            return order[static_cast<std::size_t>(index)];
+    }
+    return from;
+}
+
+// The options on offer in from's column, top to bottom, and the one after or before from,
+// round from the last to the first.
+std::string_view nextInColumn(const reader::ControlModel& model, std::string_view from, bool down) {
+    const reader::Band band = reader::kOptions[*reader::findOption(from)].band;
+    std::vector<reader::OptionId> column;
+    for (reader::OptionId id = reader::firstOption(band); id < reader::endOption(band); ++id) {
+        if (onOffer(model, reader::kOptions[id].name))
+            column.push_back(id);
+    }
+    std::sort(column.begin(), column.end(), [](reader::OptionId a, reader::OptionId b) {
+        return windows::form1::optionRect(a).top < windows::form1::optionRect(b).top;
+    });
+    const auto at = std::find(column.begin(), column.end(), *reader::findOption(from));
+    const auto size = static_cast<std::ptrdiff_t>(column.size());
+    const std::ptrdiff_t index = ((at - column.begin()) + (down ? 1 : -1) + size) % size;
+    return reader::kOptions[column[static_cast<std::size_t>(index)]].name;
+}
+
+class Form1KeyboardTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_program.started()) << "tindaro.exe showed no Form1";
+        ASSERT_TRUE(bringToFront(m_program.form1())) << "Form1 could not be brought to the front";
+        // The window in front takes the focus a moment later, as its activation arrives.
+        waitUntil([this] { return focusOf(m_program.guiThread()) != nullptr; });
+    }
+
+    // The row name of the focused control, or "" for a window that is no row of Form1.
+    std::string_view focused() const {
+        const HWND focus = focusOf(m_program.guiThread());
+        const auto table = windows::form1::controls();
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            if (focus != nullptr &&
+                ::GetDlgItem(m_program.form1(), windows::win32::controlId(row)) == focus)
+                return table[row].name;
+        }
+        return "";
+    }
+
+    // Types the key and waits for the focus to reach expected.
+    testing::AssertionResult typeTo(WORD key, std::initializer_list<WORD> modifiers,
+                                    std::string_view expected) {
+        typeKey(key, modifiers);
+        if (waitUntil([&] { return focused() == expected; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the focus is on " << focusDescription() << ", not on " << expected;
+    }
+
+    std::string focusDescription() const {
+        const HWND focus = focusOf(m_program.guiThread());
+        if (focus == nullptr)
+            return "no window";
+        if (focus == m_program.form1())
+            return "Form1 itself";
+        return "\"" + std::string(focused()) + "\"";
+    }
+
+    TindaroProcess m_program;
+    DrivenForm1 m_form1{m_program};
+};
+
+TEST_F(Form1KeyboardTest, TheFocusStartsOnVioleta1AndSelectsNothing) {
+    EXPECT_EQ(focused(), windows::form1::tabOrder().front()) << focusDescription();
+    EXPECT_EQ(focused(), "violeta1");
+    EXPECT_TRUE(m_form1.showsOracle());
+}
+
+TEST_F(Form1KeyboardTest, TabAndShiftTabWalkWhatIsOnOfferInTabOrder) {
+    const std::vector<std::vector<std::string_view>> stages{{},
+                                                            {"rojo1"},
+                                                            {"rojo1", "rojo2"},
+                                                            {"rojo1", "rojo2", "rojo3"},
+                                                            {"rojo1", "rojo2", "rojo3", "oro2"}};
+    for (const std::vector<std::string_view>& clicks : stages) {
+        SCOPED_TRACE("after " + std::to_string(clicks.size()) + " clicks");
+        ASSERT_TRUE(m_form1.click("otra"));
+        for (const std::string_view name : clicks)
+            ASSERT_TRUE(m_form1.click(name));
+        const reader::ControlModel& model = m_form1.oracle().model();
+        // From "Otra vez!", on offer at every stage, once round and back two steps.
+        ASSERT_TRUE(bringToFront(m_program.form1()));
+        std::string_view at = focused();
+        while (at != "otra") {
+            at = nextInTabOrder(model, at, true);
+            ASSERT_TRUE(typeTo(VK_TAB, {}, at));
+        }
+        do {
+            at = nextInTabOrder(model, at, true);
+            ASSERT_TRUE(typeTo(VK_TAB, {}, at));
+        } while (at != "otra");
+        for (int step = 0; step < 2; ++step) {
+            at = nextInTabOrder(model, at, false);
+            ASSERT_TRUE(typeTo(VK_TAB, {VK_SHIFT}, at));
+        }
+        m_program.settle();
+        EXPECT_TRUE(m_form1.showsOracle()) << "a key selected";
+    }
+}
+
+TEST_F(Form1KeyboardTest, ArrowsMoveTheFocusRoundTheColumnOnOffer) {
+    const std::vector<std::vector<std::string_view>> stages{
+        {}, {"gris1"}, {"gris1", "rojo2"}, {"gris1", "rojo2", "azul3"}};
+    for (const std::vector<std::string_view>& clicks : stages) {
+        SCOPED_TRACE("after " + std::to_string(clicks.size()) + " clicks");
+        ASSERT_TRUE(m_form1.click("otra"));
+        for (const std::string_view name : clicks)
+            ASSERT_TRUE(m_form1.click(name));
+        const reader::ControlModel& model = m_form1.oracle().model();
+        const reader::Band band = static_cast<reader::Band>(clicks.size());
+        // Tab into the column on offer, then round it downwards and back up.
+        ASSERT_TRUE(bringToFront(m_program.form1()));
+        std::string_view at = focused();
+        while (!reader::findOption(at) || reader::kOptions[*reader::findOption(at)].band != band) {
+            at = nextInTabOrder(model, at, true);
+            ASSERT_TRUE(typeTo(VK_TAB, {}, at));
+        }
+        const reader::OptionId count = reader::endOption(band) - reader::firstOption(band);
+        for (reader::OptionId step = 0; step <= count; ++step) {
+            at = nextInColumn(model, at, true);
+            ASSERT_TRUE(typeTo(VK_DOWN, {}, at));
+        }
+        for (int step = 0; step < 2; ++step) {
+            at = nextInColumn(model, at, false);
+            ASSERT_TRUE(typeTo(VK_UP, {}, at));
+        }
+        m_program.settle();
+        EXPECT_TRUE(m_form1.showsOracle()) << "an arrow selected";
+    }
+}
+
+TEST_F(Form1KeyboardTest, SpaceSelectsTheFocusedOptionAndRunsItsHandler) {
+    // A reading typed whole: Tab to each band's first option in tab order, then Space.
+    for (int band = 0; band < 4; ++band) {
+        SCOPED_TRACE("band " + std::to_string(band + 1));
+        const reader::ControlModel& model = m_form1.oracle().model();
+        std::string_view at = focused();
+        while (!reader::findOption(at) || !onOffer(model, at)) {
+            at = nextInTabOrder(model, at, true);
+            ASSERT_TRUE(typeTo(VK_TAB, {}, at));
+        }
+        const HWND option = form1Control(m_program.form1(), at);
+        m_form1.clickOracleOnly(at);
+        typeKey(VK_SPACE);
+        ASSERT_TRUE(m_form1.waitForOracle()) << "Space on " << at;
+        EXPECT_TRUE(isChecked(option));
+        EXPECT_FALSE(::IsWindowEnabled(option));
+        if (m_form1.lastOutcome() == reader::ClickOutcome::Rejected) {
+            ASSERT_TRUE(m_form1.closeRejectedBox());
+        }
+    }
+}
+
+} // namespace

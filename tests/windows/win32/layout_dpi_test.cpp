@@ -1,0 +1,74 @@
+// Where the running program puts its windows and controls, at the screen's DPI: every
+// client size and rectangle is its table's twips converted for that DPI.
+
+#include "control_windows.h"
+#include "expected_dpi.h"
+#include "program_actions.h"
+#include "tindaro_process.h"
+#include "windows/form1_layout.h"
+#include "windows/frm_about_layout.h"
+#include "windows/win32/control_ids.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace windows {
+inline void PrintTo(const PixelRect& rect, std::ostream* out) {
+    *out << "(" << rect.left << ", " << rect.top << ") " << rect.width << "x" << rect.height;
+}
+} // namespace windows
+
+namespace {
+
+using namespace tests::win32;
+using windows::ControlKind;
+using windows::twipsToPixels;
+
+class LayoutDpiTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const HDC screen = ::GetDC(nullptr);
+        const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+        ::ReleaseDC(nullptr, screen);
+        ASSERT_EQ(dpi, expectedDpi()) << "the screen is not at the DPI this run set";
+        ASSERT_TRUE(m_program.started()) << "tindaro.exe showed no Form1";
+    }
+
+    static void expectTableRects(HWND window, std::span<const windows::ControlSpec> table) {
+        const double dpi = expectedDpi();
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            SCOPED_TRACE(std::string(table[row].name));
+            const HWND child = ::GetDlgItem(window, windows::win32::controlId(row));
+            if (child == nullptr && table[row].kind == ControlKind::Line)
+                continue; // drawn by the window itself
+            ASSERT_NE(child, nullptr);
+            EXPECT_EQ(rectInParent(child), windows::pixelRect(table[row], dpi, dpi));
+        }
+    }
+
+    TindaroProcess m_program;
+};
+
+TEST_F(LayoutDpiTest, Form1HasItsClientSizeAndEveryRowItsRectangle) {
+    const int dpi = expectedDpi();
+    EXPECT_EQ(clientSizeOf(m_program.form1()),
+              (windows::PixelRect{0, 0, twipsToPixels(windows::form1::kClientSize.width, dpi),
+                                  twipsToPixels(windows::form1::kClientSize.height, dpi)}));
+    expectTableRects(m_program.form1(), windows::form1::controls());
+}
+
+TEST_F(LayoutDpiTest, FrmAboutHasItsPlaceClientSizeAndEveryRowItsRectangle) {
+    const HWND about = openFrmAbout(m_program);
+    ASSERT_NE(about, nullptr);
+    const int dpi = expectedDpi();
+    EXPECT_EQ(clientSizeOf(about),
+              (windows::PixelRect{0, 0, twipsToPixels(windows::frm_about::kClientSize.width, dpi),
+                                  twipsToPixels(windows::frm_about::kClientSize.height, dpi)}));
+    RECT frame{};
+    ::GetWindowRect(about, &frame);
+    EXPECT_EQ(frame.left, twipsToPixels(windows::frm_about::kScreenLeft, dpi));
+    EXPECT_EQ(frame.top, twipsToPixels(windows::frm_about::kScreenTop, dpi));
+    expectTableRects(about, windows::frm_about::controls());
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// Every caption of both windows fits its control, measured inside the process that shows
+// them, with the font each control ends up with after the windows' fit step, and the widest
+// figure a reading puts into each result label fits too. A test of its own process, as only
+// there can a control's font be measured; it runs at 96 and again at 144 DPI.
+
+#include "expected_dpi.h"
+#include "runtime/platform.h"
+#include "windows/form1_layout.h"
+#include "windows/win32/fit_check.h"
+#include "windows/win32/form1.h"
+#include "windows/win32/frm_about.h"
+#include "windows/win32/loaded_windows.h"
+#include "windows/win32/program.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+using windows::win32::CaptionFit;
+
+class TextFit : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_instance = ::GetModuleHandleW(nullptr);
+        windows::win32::registerWindowClasses(s_instance);
+    }
+    void SetUp() override {
+        m_loaded = std::make_unique<windows::win32::LoadedWindows>(
+            s_instance, windows::win32::createOwnerWindow(s_instance));
+        m_form = &m_loaded->load(std::make_unique<windows::win32::Form1>(*m_loaded));
+        m_about = &m_loaded->load(
+            std::make_unique<windows::win32::frmAbout>(*m_loaded, runtime::systemPlatform()));
+    }
+    void TearDown() override { m_loaded.reset(); }
+
+    static void expectAllFit(const std::vector<CaptionFit>& fits) {
+        ASSERT_FALSE(fits.empty());
+        for (const CaptionFit& fit : fits) {
+            EXPECT_TRUE(fit.captionFits)
+                << fit.name << ": its caption, font height " << fit.fontHeight;
+            EXPECT_TRUE(fit.widestFits) << fit.name << ": its widest figure";
+        }
+    }
+
+    static HINSTANCE s_instance;
+    std::unique_ptr<windows::win32::LoadedWindows> m_loaded;
+    windows::win32::TopWindow* m_form = nullptr;
+    windows::win32::TopWindow* m_about = nullptr;
+};
+
+HINSTANCE TextFit::s_instance = nullptr;
+
+TEST_F(TextFit, EveryCaptionOfForm1Fits) {
+    expectAllFit(windows::win32::checkCaptionFits(m_form->hwnd()));
+}
+
+TEST_F(TextFit, EveryCaptionOfFrmAboutFits) {
+    expectAllFit(windows::win32::checkCaptionFits(m_about->hwnd()));
+}
+
+TEST_F(TextFit, TheOhmSignsAreEightAndAQuarterPoints) {
+    const int dpi = tests::win32::expectedDpi();
+    int signs = 0;
+    for (const CaptionFit& fit : windows::win32::checkCaptionFits(m_form->hwnd())) {
+        if (fit.caption != L"\u03A9")
+            continue;
+        ++signs;
+        EXPECT_EQ(fit.fontHeight, -::MulDiv(825, dpi, 7200)) << fit.name;
+    }
+    EXPECT_EQ(signs, 5);
+}
+
+} // namespace
