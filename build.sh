@@ -3,13 +3,17 @@
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test   install what is missing, build (also with sanitizers), run every test
 #   ./build.sh package  install what is missing, build what users install into dist/, check it
+#   ./build.sh wine   install what is missing, build the Windows program, start it under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ clang-format qt6-base-dev libgl-dev fonts-dejavu-extra)
 test_packages=(libgtest-dev googletest libbenchmark-dev xvfb xauth desktop-file-utils appstream
                python3-pyatspi at-spi2-core dbus-daemon procps locales
-               g++-mingw-w64-x86-64 wine wine64 xdotool fonts-dejavu-core)
+               g++-mingw-w64-x86-64 wine wine64 xdotool)
+
+# What builds the Windows program and starts it under Wine on this machine.
+wine_packages=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 fonts-dejavu-extra)
 
 # What makes and checks the packages in dist/ (packaging/), beside the two lists above.
 package_packages=(dpkg-dev file lintian wixl msitools zip unzip)
@@ -60,13 +64,27 @@ test)
     packaging/make_packages.sh
     packaging/check_packages.sh
     ;;
+wine)
+    install_missing "${wine_packages[@]}"
+    cmake --preset mingw-release
+    cmake --build --preset mingw-release --target tindaro
+    # A prefix of the program's own, kept between runs, with the faces its windows use.
+    export WINEPREFIX="$PWD/build/wine-prefix" WINEARCH=win64 WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+    if [ ! -d "$WINEPREFIX" ]; then
+        . tests/wine/faces.sh
+        wineboot -i </dev/null
+        tindaro_wine_faces build
+    fi
+    exec wine build/mingw-release/app/tindaro.exe
+    ;;
 package)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
     packaging/make_packages.sh
     packaging/check_packages.sh
     ;;
 *)
-    echo "usage: $0 run|test|package" >&2
+    echo "usage: $0 run|test|package|wine" >&2
     exit 2
     ;;
 esac

@@ -20,8 +20,12 @@ done
     echo "$0: the GoogleTest sources are missing (package googletest)" >&2
     exit 1
 }
-face=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-[ -f "$face" ] || { echo "$0: $face is missing (package fonts-dejavu-core)" >&2; exit 1; }
+# shellcheck source=tests/wine/faces.sh
+. tests/wine/faces.sh
+[ -f "$tindaro_wine_face" ] || {
+    echo "$0: $tindaro_wine_face is missing (package fonts-dejavu-extra)" >&2
+    exit 1
+}
 
 build=${TINDARO_MINGW_BUILD_DIR:-build/mingw}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tindaro-wine.XXXXXX")
@@ -74,10 +78,9 @@ wine cmd /c exit >>"$scratch/wineboot.log" 2>&1 </dev/null
 # - with no window manager, Wine waits 2 s for one at every close of a dialog, unless it
 #   leaves its windows unmanaged;
 # - a test program that crashes must not leave Wine's crash dialog on the display;
-# - Debian's Wine brings no Tahoma, and the faces it could bring lack the ohm sign: the
-#   windows' faces are DejaVu Sans, copied into the prefix's fonts;
+# - the faces of Windows' dialogs are DejaVu Sans (faces.sh);
 # - 96 DPI, the tables' own scale, for the first pass.
-cp "$face" "$WINEPREFIX/drive_c/windows/Fonts/"
+tindaro_wine_faces "$scratch"
 cat >"$scratch/settings.reg" <<'SETTINGS'
 REGEDIT4
 
@@ -89,12 +92,6 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\Control Panel\Desktop]
 "LogPixels"=dword:00000060
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
-"Tahoma"="DejaVu Sans"
-"MS Shell Dlg"="DejaVu Sans"
-"MS Shell Dlg 2"="DejaVu Sans"
-"MS Sans Serif"="DejaVu Sans"
 SETTINGS
 wine regedit /S "Z:${scratch//\//\\}\\settings.reg" </dev/null
 
