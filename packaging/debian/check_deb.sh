@@ -37,20 +37,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'echo "check_deb: stopped by a failing command at line $LINENO" >&2' ERR
 
-failures=0
-fail() {
-    echo "check_deb: FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-pass() { echo "check_deb: ok: $*"; }
-expect_equal() { # what, actual, expected
-    if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: '$2', expected '$3'"; fi
-}
-expect_success() { # what, command...
-    local what=$1
-    shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
-}
+check_name=check_deb
+# shellcheck source=packaging/checks.sh
+. "$here/../checks.sh"
 expect_contains() { # what, text, part
     if [[ "$2" == *"$3"* ]]; then pass "$1"; else fail "$1: '$3' not in '$2'"; fi
 }

@@ -48,20 +48,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'echo "check_msi: stopped by a failing command at line $LINENO" >&2' ERR
 
-failures=0
-fail() {
-    echo "check_msi: FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-pass() { echo "check_msi: ok: $*"; }
-expect_equal() { # what, actual, expected
-    if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: '$2', expected '$3'"; fi
-}
-expect_success() { # what, command...
-    local what=$1
-    shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
-}
+check_name=check_msi
+# shellcheck source=packaging/checks.sh
+. "$here/../checks.sh"
 expect_same_file() { # what, actual file, expected file
     if cmp -s "$2" "$3"; then pass "$1"; else fail "$1: $2 differs from $3"; fi
 }

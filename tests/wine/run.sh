@@ -97,7 +97,11 @@ wine regedit /S "Z:${scratch//\//\\}\\settings.reg" </dev/null
 
 # Every pass runs, whatever the one before it found; the run fails if any of them did.
 failed=0
-ctest --test-dir "$build" --output-on-failure -LE gui -j "$(nproc)" || failed=1
+# Wine itself now and then fails to end a test program that has passed ("Inconsistency
+# detected by ld.so: dl-fini.c ... _dl_fini: Assertion", on a loaded machine): a test that
+# fails is run once more, and fails the run only if it fails again.
+retry=(--repeat until-pass:2)
+ctest --test-dir "$build" --output-on-failure "${retry[@]}" -LE gui -j "$(nproc)" || failed=1
 
 # Xvfb picks a display no other X server holds and says which (-displayfd); a display
 # number chosen beforehand can still be held by a server that is only now going away.
@@ -112,11 +116,13 @@ export DISPLAY=":$(cat "$scratch/display")"
 # The desktop was made without a display, and every window would be refused.
 restart_wineserver
 
-TINDARO_EXPECTED_DPI=96 ctest --test-dir "$build" --output-on-failure -L gui || failed=1
+TINDARO_EXPECTED_DPI=96 ctest --test-dir "$build" --output-on-failure "${retry[@]}" -L gui ||
+    failed=1
 
 # The DPI tests once more, at 144 DPI.
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
     >>"$scratch/wineboot.log" 2>&1 </dev/null
 restart_wineserver
-TINDARO_EXPECTED_DPI=144 ctest --test-dir "$build" --output-on-failure -L gui_dpi || failed=1
+TINDARO_EXPECTED_DPI=144 ctest --test-dir "$build" --output-on-failure "${retry[@]}" -L gui_dpi ||
+    failed=1
 exit "$failed"
