@@ -66,11 +66,17 @@ LRESULT frmAbout::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void frmAbout::command(WPARAM wParam, HWND from) {
-    // Enter and Esc reach the window as IDOK and IDCANCEL from the dialog manager; cmdOK is
-    // both the default and the cancel button.
+    // Enter and Esc reach the window as IDOK and IDCANCEL from the dialog manager. cmdOK is
+    // both the default and the cancel button, but Enter on a focused push button presses
+    // that one, as in every dialog.
     const WORD id = LOWORD(wParam);
-    if (id == IDOK || id == IDCANCEL)
+    if (id == IDCANCEL)
         from = m_layout.find("cmdOK");
+    if (id == IDOK) {
+        const HWND focused = ::GetFocus();
+        const bool onButton = focused == m_layout.find("cmdSysInfo");
+        from = onButton ? focused : m_layout.find("cmdOK");
+    }
     // BM_CLICK makes even a disabled or hidden button report a click.
     if (from == nullptr || !::IsWindowEnabled(from) || !::IsWindowVisible(from))
         return;

@@ -115,6 +115,19 @@ TEST_F(FrmAboutTest, InformacionWithoutAProgramSaysSo) {
     EXPECT_TRUE(::IsWindowVisible(m_about));
 }
 
+TEST_F(FrmAboutTest, EnterOnAFocusedInformacionPressesThatButton) {
+    if (MachineValues::anyPresent())
+        GTEST_SKIP() << "this machine has a system-information program";
+    typeIntoAbout(VK_TAB); // from cmdOK, the first in tab order
+    typeIntoAbout(VK_RETURN);
+    const HWND box = waitForOneBox(m_program);
+    ASSERT_NE(box, nullptr) << "Enter did not press \"&Información...\"";
+    EXPECT_EQ(viewOf(box).text, sysinfo::kUnavailableMessage);
+    pressOk(box);
+    EXPECT_TRUE(waitUntil([this] { return m_program.messageBoxes().empty(); }));
+    EXPECT_TRUE(::IsWindowVisible(m_about)) << "Enter closed the dialog instead";
+}
+
 // A folder for the stand-in program, with a space in its name as "Program Files" has.
 class ScratchFolder {
 public:
