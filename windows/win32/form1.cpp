@@ -128,8 +128,12 @@ LRESULT Form1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Form1::command(HWND from) {
-    // BM_CLICK makes even a disabled or hidden button report a click.
-    if (m_drawing || !::IsWindowEnabled(from) || !::IsWindowVisible(from))
+    // Nothing the drawing of the model sends is a user's action, and no action runs while a
+    // message box is open, whoever posted the click.
+    if (m_drawing || messageBoxOpen())
+        return;
+    const std::string_view name = m_layout.clickedName(from);
+    if (name.empty())
         return;
     const OptionId option = optionOf(from);
     if (option < kOptionCount) {
@@ -137,17 +141,14 @@ void Form1::command(HWND from) {
             optionClicked(option);
         return;
     }
-    const std::size_t row = m_layout.rowOfChild(from);
-    if (row >= m_layout.table().size())
-        return;
     using Handler = void (Form1::*)();
     static constexpr std::array<std::pair<std::string_view, Handler>, 3> kButtons{{
         {"otra", &Form1::otraClicked},
         {"Command1", &Form1::command1Clicked},
         {"acercade", &Form1::acercadeClicked},
     }};
-    for (const auto& [name, handler] : kButtons) {
-        if (name == m_layout.table()[row].name)
+    for (const auto& [button, handler] : kButtons) {
+        if (button == name)
             (this->*handler)();
     }
 }
@@ -174,8 +175,6 @@ void Form1::paint() {
 }
 
 void Form1::optionClicked(OptionId option) {
-    if (messageBoxOpen())
-        return;
     const HWND focused = ::GetFocus();
     const reader::ClickOutcome outcome = m_reader.click(option);
     drawModel();
@@ -194,21 +193,15 @@ void Form1::rejectValue() {
 }
 
 void Form1::otraClicked() {
-    if (messageBoxOpen())
-        return;
     m_reader.reset();
     drawModel();
 }
 
 void Form1::command1Clicked() {
-    if (messageBoxOpen())
-        return;
     ::DestroyWindow(hwnd());
 }
 
 void Form1::acercadeClicked() {
-    if (messageBoxOpen())
-        return;
     // Owned by the hidden window, not by Form1, so that it lives on after Form1 is closed
     // and keeps the program running meanwhile. A second click shows the same dialog again.
     frmAbout* about = loadedWindows().find<frmAbout>();

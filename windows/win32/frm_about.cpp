@@ -66,6 +66,9 @@ LRESULT frmAbout::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void frmAbout::command(WPARAM wParam, HWND from) {
+    // No action runs while a message box is open, whoever posted the click.
+    if (messageBoxOpen())
+        return;
     // Enter and Esc reach the window as IDOK and IDCANCEL from the dialog manager. cmdOK is
     // both the default and the cancel button, but Enter on a focused push button presses
     // that one, as in every dialog.
@@ -77,19 +80,14 @@ void frmAbout::command(WPARAM wParam, HWND from) {
         const bool onButton = focused == m_layout.find("cmdSysInfo");
         from = onButton ? focused : m_layout.find("cmdOK");
     }
-    // BM_CLICK makes even a disabled or hidden button report a click.
-    if (from == nullptr || !::IsWindowEnabled(from) || !::IsWindowVisible(from))
-        return;
-    const std::size_t row = m_layout.rowOfChild(from);
-    if (row >= m_layout.table().size())
-        return;
+    const std::string_view name = m_layout.clickedName(from);
     using Handler = void (frmAbout::*)();
     static constexpr std::array<std::pair<std::string_view, Handler>, 2> kButtons{{
         {"cmdOK", &frmAbout::cmdOKClicked},
         {"cmdSysInfo", &frmAbout::cmdSysInfoClicked},
     }};
-    for (const auto& [name, handler] : kButtons) {
-        if (name == m_layout.table()[row].name)
+    for (const auto& [button, handler] : kButtons) {
+        if (button == name)
             (this->*handler)();
     }
 }
@@ -102,13 +100,11 @@ void frmAbout::paint() {
 }
 
 void frmAbout::cmdOKClicked() {
-    if (!messageBoxOpen())
-        ::DestroyWindow(hwnd());
+    ::DestroyWindow(hwnd());
 }
 
 void frmAbout::cmdSysInfoClicked() {
-    if (!messageBoxOpen())
-        StartSysInfo();
+    StartSysInfo();
 }
 
 HWND frmAbout::firstFocus() const {

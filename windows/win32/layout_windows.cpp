@@ -134,6 +134,13 @@ std::size_t LayoutWindows::rowOfChild(HWND child) const {
                             : static_cast<std::size_t>(found - m_children.begin());
 }
 
+std::string_view LayoutWindows::clickedName(HWND from) const {
+    if (from == nullptr || !::IsWindowEnabled(from) || !::IsWindowVisible(from))
+        return {};
+    const std::size_t row = rowOfChild(from);
+    return row < m_table.size() ? m_table[row].name : std::string_view{};
+}
+
 void LayoutWindows::paintLines(HDC dc) const {
     const UINT dpi = this->dpi();
     for (const ControlSpec& control : m_table) {

@@ -30,6 +30,9 @@ public:
     HWND find(std::string_view name) const { return m_children[rowOf(m_table, name)]; }
     // The row of a child of this window, or the table's size when it is none of them.
     std::size_t rowOfChild(HWND child) const;
+    // The name of the row a click came from, or empty when it is no child of this window or
+    // one that is disabled or hidden: BM_CLICK makes even those report a click.
+    std::string_view clickedName(HWND from) const;
 
     void paintLines(HDC dc) const;
 
