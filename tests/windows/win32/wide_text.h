@@ -2,12 +2,15 @@
 
 // The tables and the reader speak UTF-8; the windows of tindaro.exe answer in UTF-16.
 
+#include "windows/win32/win32_text.h"
+
 #include <string>
 #include <string_view>
 
 namespace tests::win32 {
 
-std::wstring toWide(std::string_view utf8);
+// The program's own conversion, as it passes every caption to a window.
+using windows::win32::toWide;
 std::string toUtf8(std::wstring_view wide);
 
 } // namespace tests::win32
