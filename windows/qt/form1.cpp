@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace windows {
 
@@ -27,10 +28,6 @@ using reader::OptionId;
 
 QColor toQColor(reader::Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};
-}
-
-bool isOnOffer(const QWidget& widget, const QWidget& window) {
-    return widget.isEnabled() && widget.isVisibleTo(&window);
 }
 
 } // namespace
@@ -188,8 +185,9 @@ void Form1::stepOptionFocus(OptionId from, bool forward) {
 }
 
 void Form1::keepFocusOnOffer(QWidget* focusedBefore) {
-    const auto* option = qobject_cast<OptionButton*>(focusedBefore);
-    if (option == nullptr || isOnOffer(*option, *this))
+    const auto option = std::find(m_options.begin(), m_options.end(), focusedBefore);
+    if (option == m_options.end() ||
+        form1::onOffer(m_reader.model(), static_cast<OptionId>(option - m_options.begin())))
         return;
     if (OptionButton* first = firstOptionOnOffer())
         first->setFocus(Qt::OtherFocusReason);
