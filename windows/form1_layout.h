@@ -5,6 +5,7 @@
 // Form1 builds itself from controls() and draws the reader's control model into it.
 
 #include "layout_table.h"
+#include "reader/colour_code_reader.h"
 #include "reader/colour_table.h"
 
 #include <span>
@@ -27,6 +28,11 @@ TwipsRect optionRect(reader::OptionId id);
 std::span<const std::string_view> tabOrder();
 
 inline constexpr std::string_view kCaption = "Tindaro";
+
+// The buttons, beside the reader's "otra".
+using reader::kOtraName;
+inline constexpr std::string_view kCommand1Name = "Command1";
+inline constexpr std::string_view kAcercadeName = "acercade";
 
 // The ohm sign, drawn as a character of the window's face at a size of its own.
 inline constexpr std::string_view kOhmSign = "\u03A9";

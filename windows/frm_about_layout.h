@@ -17,6 +17,8 @@ inline constexpr int kScreenLeft = 2340;
 inline constexpr int kScreenTop = 1935;
 
 std::span<const ControlSpec> controls();
+inline constexpr std::string_view kOkName = "cmdOK";
+inline constexpr std::string_view kSysInfoName = "cmdSysInfo";
 // Lowest tab index first.
 std::span<const std::string_view> tabOrder();
 

@@ -50,4 +50,16 @@ std::optional<OptionId> firstOnOffer(const reader::ControlModel& model) {
     return std::nullopt;
 }
 
+std::size_t firstFocusRow(const reader::ControlModel& model) {
+    if (const auto option = firstOnOffer(model))
+        return kFirstOptionRow + *option;
+    // The buttons are always on offer; the first of them in tab order has the focus.
+    for (const std::string_view name : tabOrder()) {
+        const std::size_t row = rowOf(controls(), name);
+        if (controls()[row].kind == ControlKind::Button)
+            return row;
+    }
+    return rowOf(controls(), kOtraName);
+}
+
 } // namespace windows::form1

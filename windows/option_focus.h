@@ -22,4 +22,8 @@ std::optional<reader::OptionId> stepInColumn(const reader::ControlModel& model,
 // click has taken away the option that had it.
 std::optional<reader::OptionId> firstOnOffer(const reader::ControlModel& model);
 
+// The row of form1::controls() that takes the focus at the start and after a click took it
+// away: the first option on offer, or when none is, the first button in tab order.
+std::size_t firstFocusRow(const reader::ControlModel& model);
+
 } // namespace windows::form1

@@ -9,7 +9,6 @@
 #include "signal_blocking.h"
 #include "window_style.h"
 #include "windows/form1_layout.h"
-#include "windows/option_focus.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <algorithm>
 
 namespace windows {
 
@@ -37,10 +35,7 @@ Form1::Form1(LoadedWindows& windows, QWidget* parent)
     createWidgets();
     applyLayout();
     connectControls();
-    drawModel();
-    // The first option in tab order takes the focus, which selects nothing.
-    if (OptionButton* first = firstOptionOnOffer())
-        first->setFocus(Qt::OtherFocusReason);
+    m_controller.start();
 }
 
 void Form1::createWidgets() {
@@ -51,7 +46,7 @@ void Form1::createWidgets() {
 
     m_controls.create(form1::controls(), *this);
     for (OptionId id = 0; id < kOptionCount; ++id) {
-        OptionButton* option = m_controls.get<OptionButton>(reader::kOptions[id].name);
+        auto* option = static_cast<OptionButton*>(m_controls.at(form1::kFirstOptionRow + id));
         const form1::OptionLook look = form1::optionLook(id);
         // A button fills with its Button role and the style draws a radio button's text
         // with WindowText; both roles get the table's colours, in every state, so a dark
@@ -88,86 +83,70 @@ void Form1::applyLayout() {
 }
 
 void Form1::connectControls() {
+    const std::span<const ControlSpec> table = form1::controls();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        if (table[row].kind != ControlKind::Option && table[row].kind != ControlKind::Button)
+            continue;
+        auto* button = static_cast<QAbstractButton*>(m_controls.at(row));
+        connect(button, &QAbstractButton::clicked, this,
+                [this, row] { m_controller.clicked(row); });
+    }
     for (OptionId id = 0; id < kOptionCount; ++id) {
-        connect(m_options[id], &QAbstractButton::clicked, this, [this, id] { optionClicked(id); });
+        const std::size_t row = form1::kFirstOptionRow + id;
         connect(m_options[id], &OptionButton::focusStepRequested, this,
-                [this, id](bool forward) { stepOptionFocus(id, forward); });
+                [this, row](bool forward) { m_controller.arrowKey(row, forward); });
     }
-    connect(m_controls.get<QPushButton>("otra"), &QAbstractButton::clicked, this,
-            &Form1::otraClicked);
-    connect(m_controls.get<QPushButton>("Command1"), &QAbstractButton::clicked, this,
-            &Form1::command1Clicked);
-    connect(m_controls.get<QPushButton>("acercade"), &QAbstractButton::clicked, this,
-            &Form1::acercadeClicked);
 }
 
-void Form1::drawModel() {
-    const reader::ControlModel& model = m_reader.model();
-    for (OptionId id = 0; id < kOptionCount; ++id) {
-        const reader::OptionState& state = model.option(id);
-        auto option = signalBlocking(m_options[id]);
-        option->setChecked(state.value);
-        option->setEnabled(state.enabled);
-        option->setHidden(!state.visible);
-    }
-    for (std::size_t i = 0; i < m_results.size(); ++i) {
-        const QString caption =
-            QString::fromStdString(model.caption(static_cast<reader::ResultLabel>(i)));
-        auto label = signalBlocking(m_results[i]);
-        label->setText(caption);
-        // A screen reader names a result by the figure it shows; its description says
-        // which figure that is. Set only on a change, each one is announced.
-        if (label->accessibleName() != caption)
-            label->setAccessibleName(caption);
-    }
-    for (std::size_t i = 0; i < m_units.size(); ++i)
-        signalBlocking(m_units[i])
-            ->setHidden(!model.unitVisible(static_cast<reader::UnitLabel>(i)));
+void Form1::drawOption(OptionId id, const reader::OptionState& state) {
+    auto option = signalBlocking(m_options[id]);
+    option->setChecked(state.value);
+    option->setEnabled(state.enabled);
+    option->setHidden(!state.visible);
 }
 
-void Form1::optionClicked(OptionId option) {
-    if (messageBoxOpen())
-        return;
-    QWidget* focused = focusWidget();
-    const reader::ClickOutcome outcome = m_reader.click(option);
-    drawModel();
-    if (outcome == reader::ClickOutcome::Rejected)
-        rejectValue();
-    keepFocusOnOffer(focused);
+void Form1::drawResult(reader::ResultLabel result, const std::string& text) {
+    const QString caption = QString::fromStdString(text);
+    auto label = signalBlocking(m_results[static_cast<std::size_t>(result)]);
+    label->setText(caption);
+    // A screen reader names a result by the figure it shows; its description says which
+    // figure that is. Set only on a change, each one is announced.
+    if (label->accessibleName() != caption)
+        label->setAccessibleName(caption);
 }
 
-void Form1::rejectValue() {
-    // Painted now, not when the event loop gets to it: the box is read over the results it
-    // refers to.
+void Form1::drawUnit(reader::UnitLabel unit, bool visible) {
+    signalBlocking(m_units[static_cast<std::size_t>(unit)])->setHidden(!visible);
+}
+
+void Form1::paintNow() {
     repaint();
-    showMessageBox(*this, toQString(reader::kRejectedPrompt), toQString(reader::kRejectedTitle));
-    m_reader.reset();
-    drawModel();
 }
 
-void Form1::otraClicked() {
-    if (messageBoxOpen())
-        return;
-    m_reader.reset();
-    drawModel();
+void Form1::showMessageBox(std::string_view prompt, std::string_view title) {
+    windows::showMessageBox(*this, toQString(prompt), toQString(title));
 }
 
-void Form1::command1Clicked() {
-    if (messageBoxOpen())
-        return;
+std::optional<std::size_t> Form1::focusedRow() const {
+    return m_controls.rowOf(focusWidget());
+}
+
+void Form1::focusRow(std::size_t row, bool byKeyboard) {
+    m_controls.at(row)->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+void Form1::closeWindow() {
     close();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    if (messageBoxOpen())
-        event->ignore();
-    else
+    if (m_controller.mayClose())
         QWidget::closeEvent(event);
+    else
+        event->ignore();
 }
 
-void Form1::acercadeClicked() {
-    if (messageBoxOpen())
-        return;
+void Form1::openAbout() {
     // Without owner, so it lives on after Form1 is closed, and loaded, so that it keeps the
     // program running meanwhile. A second click shows the same dialog again.
     if (!m_about) {
@@ -177,25 +156,6 @@ void Form1::acercadeClicked() {
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
-}
-
-void Form1::stepOptionFocus(OptionId from, bool forward) {
-    if (const auto next = form1::stepInColumn(m_reader.model(), from, forward))
-        m_options[*next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-}
-
-void Form1::keepFocusOnOffer(QWidget* focusedBefore) {
-    const auto option = std::find(m_options.begin(), m_options.end(), focusedBefore);
-    if (option == m_options.end() ||
-        form1::onOffer(m_reader.model(), static_cast<OptionId>(option - m_options.begin())))
-        return;
-    if (OptionButton* first = firstOptionOnOffer())
-        first->setFocus(Qt::OtherFocusReason);
-}
-
-OptionButton* Form1::firstOptionOnOffer() const {
-    const auto first = form1::firstOnOffer(m_reader.model());
-    return first ? m_options[*first] : nullptr;
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -1,13 +1,12 @@
 #pragma once
 
-// The main window. It builds itself from its layout table in named steps (create the
-// widgets, apply the layout, connect, draw the model), routes every click to the reader,
-// and after each handler draws the reader's control model back into the widgets with
-// their signals blocked. It keeps no state of its own beyond what the reader holds: the
-// marks, the hidden and disabled options and the result captions all come from there.
+// The main window on Qt. It builds itself from its layout table in named steps (create the
+// widgets, apply the layout, connect), hands every click, arrow key and close request to
+// the shared controller (windows/form1_controller.h) by table row, and draws what the
+// controller tells it into the widgets with their signals blocked. It decides nothing.
 
 #include "layout_controls.h"
-#include "reader/colour_code_reader.h"
+#include "windows/form1_controller.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,14 +20,16 @@ class LoadedWindows;
 class frmAbout;
 class OptionButton;
 
-class Form1 : public QWidget {
+class Form1 : public QWidget, private form1::View {
     Q_OBJECT
 
 public:
     // windows is where frmAbout will be loaded; whoever creates Form1 loads Form1 itself.
     explicit Form1(LoadedWindows& windows, QWidget* parent = nullptr);
 
-    const reader::ColourCodeReader& colourCodeReader() const { return m_reader; }
+    const reader::ColourCodeReader& colourCodeReader() const {
+        return m_controller.colourCodeReader();
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,29 +40,24 @@ private:
     void createWidgets();
     void applyLayout();
     void connectControls();
-    void drawModel();
-    // The rejected value's box over the results just drawn, then back to band 1.
-    void rejectValue();
 
-    void optionClicked(reader::OptionId option);
-    void otraClicked();
-    void command1Clicked();
-    // The "?" button's handler: opens frmAbout beside Form1.
-    void acercadeClicked();
-
-    void stepOptionFocus(reader::OptionId from, bool forward);
-    // After a handler, the focus follows the reading to the band now offered rather than
-    // wherever Qt moved it when the focused option was disabled.
-    void keepFocusOnOffer(QWidget* focusedBefore);
-    OptionButton* firstOptionOnOffer() const;
+    void drawOption(reader::OptionId id, const reader::OptionState& state) override;
+    void drawResult(reader::ResultLabel label, const std::string& caption) override;
+    void drawUnit(reader::UnitLabel label, bool visible) override;
+    void paintNow() override;
+    void showMessageBox(std::string_view prompt, std::string_view title) override;
+    std::optional<std::size_t> focusedRow() const override;
+    void focusRow(std::size_t row, bool byKeyboard) override;
+    void closeWindow() override;
+    void openAbout() override;
 
     LoadedWindows& m_windows;
-    reader::ColourCodeReader m_reader;
     LayoutControls m_controls;
     std::array<OptionButton*, reader::kOptionCount> m_options{};
     std::array<QLabel*, reader::kResultLabelNames.size()> m_results{};
     std::array<QLabel*, reader::kUnitLabelNames.size()> m_units{};
     QPointer<frmAbout> m_about;
+    form1::Controller m_controller{*this};
     bool m_centred = false;
 };
 

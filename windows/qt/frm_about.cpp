@@ -4,7 +4,6 @@
 #include "qt_text.h"
 #include "window_style.h"
 #include "windows/frm_about_layout.h"
-#include "windows/sys_info/sys_info.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -19,7 +18,7 @@ namespace windows {
 
 frmAbout::frmAbout(runtime::Platform& platform, QWidget* parent)
     // Like Form1 kept out of the taskbar, with a title and a close box only.
-    : QDialog(parent, kFixedToolWindow), m_platform(platform), m_messages(*this) {
+    : QDialog(parent, kFixedToolWindow), m_controller(*this, platform) {
     createWidgets();
     applyLayout();
     connectControls();
@@ -38,8 +37,7 @@ void frmAbout::createWidgets() {
     // Decoded only now, when the dialog is opened, never at the program's start.
     m_controls.get<QLabel>("Image1")->setPixmap(QPixmap(QStringLiteral(":/pictures/about.png")));
 
-    auto* ok = m_controls.get<QPushButton>("cmdOK");
-    ok->setDefault(true);
+    m_controls.get<QPushButton>(frm_about::kOkName)->setDefault(true);
 }
 
 void frmAbout::applyLayout() {
@@ -57,42 +55,44 @@ void frmAbout::applyLayout() {
 }
 
 void frmAbout::connectControls() {
-    connect(m_controls.get<QPushButton>("cmdOK"), &QAbstractButton::clicked, this,
-            &frmAbout::cmdOKClicked);
-    connect(m_controls.get<QPushButton>("cmdSysInfo"), &QAbstractButton::clicked, this,
-            &frmAbout::cmdSysInfoClicked);
-}
-
-void frmAbout::cmdOKClicked() {
-    if (!messageBoxOpen())
-        close();
-}
-
-void frmAbout::cmdSysInfoClicked() {
-    if (!messageBoxOpen())
-        StartSysInfo();
+    // Enter reaches the focused or the default button as its click, by QDialog's own rule,
+    // which is the controller's too.
+    for (const std::string_view name : {frm_about::kOkName, frm_about::kSysInfoName}) {
+        const std::size_t row = rowOf(frm_about::controls(), name);
+        connect(m_controls.get<QPushButton>(name), &QAbstractButton::clicked, this,
+                [this, row] { m_controller.clicked(row); });
+    }
 }
 
 void frmAbout::reject() {
-    m_controls.get<QPushButton>("cmdOK")->click();
+    m_controller.cancel();
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {
     // QWidget's close, not QDialog's, which would turn it into reject() and so into a click
     // of cmdOK; and none while a box is open, which must not be freed while it runs.
-    if (messageBoxOpen())
-        event->ignore();
-    else
+    if (m_controller.mayClose())
         QWidget::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void frmAbout::showMessageBox(std::string_view prompt, std::optional<std::string_view> title) {
+    windows::showMessageBox(*this, toQString(prompt),
+                            title ? std::optional(toQString(*title)) : std::nullopt);
+}
+
+void frmAbout::closeWindow() {
+    close();
 }
 
 void frmAbout::StartSysInfo() {
-    sysinfo::StartSysInfo(m_platform, m_messages);
+    m_controller.StartSysInfo();
 }
 
 bool frmAbout::GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
                            const std::string& SubKeyRef, std::string& KeyVal) {
-    return sysinfo::GetKeyValue(m_platform.registry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
+    return m_controller.GetKeyValue(KeyRoot, KeyName, SubKeyRef, KeyVal);
 }
 
 } // namespace windows

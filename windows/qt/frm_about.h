@@ -1,13 +1,14 @@
 #pragma once
 
-// The About dialog: what the program is for, and a button that starts the system's
+// The About dialog on Qt: what the program is for, and a button that starts the system's
 // information program. It is loaded by Form1's "?" button, lives beside Form1 without
-// blocking it, and is unloaded by "Aceptar" (also Esc) or its close box. The launcher itself
-// is plain C++ in windows/sys_info/; the dialog hands it the platform and its message box.
+// blocking it, and is unloaded by "Aceptar" (also Esc) or its close box. What its buttons
+// and keys do is the shared controller's (windows/frm_about_controller.h); the dialog hands
+// it the platform and shows its box.
 
 #include "layout_controls.h"
-#include "qt_message_box.h"
 #include "runtime/platform.h"
+#include "windows/frm_about_controller.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -15,7 +16,7 @@
 
 namespace windows {
 
-class frmAbout : public QDialog {
+class frmAbout : public QDialog, private frm_about::View {
     Q_OBJECT
 
 public:
@@ -34,16 +35,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void cmdOKClicked();
-    void cmdSysInfoClicked();
-
     void createWidgets();
     void applyLayout();
     void connectControls();
 
-    runtime::Platform& m_platform;
-    QtMessageService m_messages;
+    void showMessageBox(std::string_view prompt, std::optional<std::string_view> title) override;
+    void closeWindow() override;
+
     LayoutControls m_controls;
+    frm_about::Controller m_controller;
 };
 
 } // namespace windows

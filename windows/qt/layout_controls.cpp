@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 
 namespace windows {
 
@@ -90,8 +91,17 @@ void LayoutControls::place(const TwipsScale& scale) const {
     }
 }
 
+std::optional<std::size_t> LayoutControls::rowOf(const QWidget* widget) const {
+    if (widget == nullptr)
+        return std::nullopt;
+    const auto found = std::find(m_widgets.begin(), m_widgets.end(), widget);
+    if (found == m_widgets.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - m_widgets.begin());
+}
+
 QWidget* LayoutControls::find(std::string_view name) const {
-    return m_widgets[rowOf(m_table, name)];
+    return m_widgets[windows::rowOf(m_table, name)];
 }
 
 } // namespace windows

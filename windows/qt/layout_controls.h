@@ -9,6 +9,7 @@
 #include "windows/layout_table.h"
 
 #include <QWidget>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     void create(std::span<const ControlSpec> table, QWidget& parent);
     void place(const TwipsScale& scale) const;
 
+    QWidget* at(std::size_t row) const { return m_widgets[row]; }
+    // The row of widget, or none when it is no widget of this table.
+    std::optional<std::size_t> rowOf(const QWidget* widget) const;
     // The widget of the row called name; throws NoSuchControl when there is none.
     QWidget* find(std::string_view name) const;
     // The same, and throws NoSuchControl also when that widget is not a Widget.

@@ -1,6 +1,7 @@
 #include "qt_message_box.h"
 
 #include "qt_text.h"
+#include "windows/message_box_gate.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -9,7 +10,6 @@
 namespace windows {
 
 void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<QString>& title) {
-    const OpenMessageBox open;
     QMessageBox box(QMessageBox::NoIcon, title.value_or(toQString(kApplicationName)), prompt,
                     QMessageBox::Ok, &owner);
     box.setObjectName(QStringLiteral("messageBox"));
@@ -18,11 +18,6 @@ void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<Q
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-}
-
-void QtMessageService::show(const std::string& prompt, const std::optional<std::string>& title) {
-    showMessageBox(m_owner, QString::fromStdString(prompt),
-                   title ? std::optional(QString::fromStdString(*title)) : std::nullopt);
 }
 
 } // namespace windows

@@ -1,5 +1,7 @@
 #include "window_style.h"
 
+#include "windows/caption_fit.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
@@ -9,8 +11,6 @@ namespace windows {
 namespace {
 
 constexpr double kWindowPointSize = 7.5;
-constexpr double kSmallestPointSize = 6.0;
-constexpr double kPointStep = 0.25;
 
 void registerCarriedFace() {
     // Once; the face is read from the program's own resources, not looked for.
@@ -41,17 +41,16 @@ bool fitsLabel(const QLabel& label, const QFont& font, const QString& text) {
 
 void fitLabel(QLabel& label, const QString& widest) {
     QFont font = label.font();
-    const auto fitsAll = [&] {
+    const int start = hundredthsOf(font.pointSizeF());
+    const int fitted = fittedHundredths(start, [&](int hundredths) {
+        font.setPointSizeF(hundredths / 100.0);
         return fitsLabel(label, font, label.text()) &&
                (widest.isEmpty() || fitsLabel(label, font, widest));
-    };
-    bool changed = false;
-    while (!fitsAll() && font.pointSizeF() - kPointStep >= kSmallestPointSize) {
-        font.setPointSizeF(font.pointSizeF() - kPointStep);
-        changed = true;
-    }
-    if (changed)
+    });
+    if (fitted != start) {
+        font.setPointSizeF(fitted / 100.0);
         label.setFont(font);
+    }
 }
 
 } // namespace windows

@@ -21,9 +21,8 @@ inline constexpr Qt::WindowFlags kFixedToolWindow =
 // in which "82000000" loses its leading 8.
 QFont windowFont();
 
-// Makes the label's font smaller, a quarter point at a time down to 6 points, until its
-// caption, and widest if there is one, fit inside it as the label wraps them. Most captions
-// fit at once and keep the window's size; the few that do not lose the least they must.
+// The shared fit step (windows/caption_fit.h) for a label: its caption, and widest if there
+// is one, measured as the label wraps them.
 void fitLabel(QLabel& label, const QString& widest = {});
 
 // Whether text fits inside the label, wrapped as the label wraps it, in font.

@@ -1,0 +1,114 @@
+#include "form1_controller.h"
+
+#include "form1_layout.h"
+#include "message_box_gate.h"
+#include "option_focus.h"
+
+namespace windows::form1 {
+
+namespace {
+
+using reader::ClickOutcome;
+using reader::kOptionCount;
+using reader::OptionId;
+
+std::optional<OptionId> optionOfRow(std::size_t row) {
+    if (row < kFirstOptionRow || row >= kFirstOptionRow + kOptionCount)
+        return std::nullopt;
+    return static_cast<OptionId>(row - kFirstOptionRow);
+}
+
+std::size_t rowOfOption(OptionId option) {
+    return kFirstOptionRow + option;
+}
+
+} // namespace
+
+void Controller::start() {
+    drawModel();
+    m_view.focusRow(firstFocusRow(m_reader.model()), false);
+}
+
+ClickOutcome Controller::clicked(std::size_t row) {
+    // No action behind an open box, however the click came: a screen reader's press or a
+    // posted click reach a window that the box's modality keeps from the mouse.
+    if (messageBoxOpen() || row >= controls().size())
+        return ClickOutcome::Ignored;
+    if (const auto option = optionOfRow(row))
+        return optionClicked(*option);
+
+    const std::string_view name = controls()[row].name;
+    if (name == kOtraName) {
+        m_reader.reset();
+        drawModel();
+    } else if (name == kCommand1Name) {
+        m_view.closeWindow();
+    } else if (name == kAcercadeName) {
+        m_view.openAbout();
+    } else {
+        return ClickOutcome::Ignored;
+    }
+    return ClickOutcome::Taken;
+}
+
+ClickOutcome Controller::optionClicked(OptionId option) {
+    const std::optional<std::size_t> focused = m_view.focusedRow();
+    const ClickOutcome outcome = m_reader.click(option);
+    if (outcome == ClickOutcome::Ignored)
+        return outcome;
+    drawModel();
+    if (outcome == ClickOutcome::Rejected)
+        rejectValue();
+    keepFocusOnOffer(focused);
+    return outcome;
+}
+
+void Controller::rejectValue() {
+    // The box is read over the results it refers to, so they are painted first.
+    m_view.paintNow();
+    {
+        const OpenMessageBox open;
+        m_view.showMessageBox(reader::kRejectedPrompt, reader::kRejectedTitle);
+    }
+    m_reader.reset();
+    drawModel();
+}
+
+void Controller::arrowKey(std::size_t row, bool forward) {
+    const auto from = optionOfRow(row);
+    if (!from)
+        return;
+    if (const auto next = stepInColumn(m_reader.model(), *from, forward))
+        m_view.focusRow(rowOfOption(*next), true);
+}
+
+bool Controller::mayClose() const {
+    return !messageBoxOpen();
+}
+
+void Controller::drawModel() {
+    const reader::ControlModel& model = m_reader.model();
+    for (OptionId id = 0; id < kOptionCount; ++id)
+        m_view.drawOption(id, model.option(id));
+    for (std::size_t i = 0; i < reader::kResultLabelNames.size(); ++i) {
+        const auto label = static_cast<reader::ResultLabel>(i);
+        m_view.drawResult(label, model.caption(label));
+    }
+    for (std::size_t i = 0; i < reader::kUnitLabelNames.size(); ++i) {
+        const auto unit = static_cast<reader::UnitLabel>(i);
+        m_view.drawUnit(unit, model.unitVisible(unit));
+    }
+}
+
+void Controller::keepFocusOnOffer(std::optional<std::size_t> focusedBefore) {
+    if (!focusedBefore)
+        return;
+    const auto option = optionOfRow(*focusedBefore);
+    if (!option || onOffer(m_reader.model(), *option))
+        return;
+    // A disabled control keeps no focus: without a new place for it the keyboard would be
+    // left with none, and Tab would not reach the buttons after a reading.
+    m_view.focusRow(firstFocusRow(m_reader.model()), false);
+}
+
+} // namespace windows::form1

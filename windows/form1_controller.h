@@ -1,0 +1,81 @@
+#pragma once
+
+// What Form1 does, written once for both front-ends. The controller owns the reader; a
+// front-end implements View (draw an option, a result, a unit; paint now; show a box; move
+// the focus; close; open frmAbout) and hands every click, arrow key and close request to the
+// controller by its row of form1::controls(). Nothing a front-end does decides anything.
+//
+// One click runs to completion: the reader takes it, the model is drawn, and a rejected
+// value's box is shown over the drawn panel; once the user has closed the box the reading
+// starts over and is drawn again, and the focus follows the reading. While any box of the
+// program is open, no click, and no close, runs.
+
+#include "reader/colour_code_reader.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace windows::form1 {
+
+class View {
+public:
+    virtual ~View() = default;
+
+    // Drawing the model: a view sets these on its controls without taking what that setting
+    // reports as a user's action.
+    virtual void drawOption(reader::OptionId id, const reader::OptionState& state) = 0;
+    virtual void drawResult(reader::ResultLabel label, const std::string& caption) = 0;
+    virtual void drawUnit(reader::UnitLabel label, bool visible) = 0;
+    // What has been drawn is on the screen when this returns, not when the loop gets to it.
+    virtual void paintNow() = 0;
+
+    // Modal: returns once the user has closed the box. While it is open every window of the
+    // program is blocked, and the box stays in front of them.
+    virtual void showMessageBox(std::string_view prompt, std::string_view title) = 0;
+
+    // The row of Form1's control that has the keyboard focus, if one of them has it.
+    virtual std::optional<std::size_t> focusedRow() const = 0;
+    // byKeyboard: the user moved it (an arrow key), so the view shows it as keyboard focus.
+    virtual void focusRow(std::size_t row, bool byKeyboard) = 0;
+
+    // Unloads Form1; the program ends when no window is left.
+    virtual void closeWindow() = 0;
+    // Loads frmAbout beside Form1, or brings back the one already open.
+    virtual void openAbout() = 0;
+};
+
+class Controller {
+public:
+    explicit Controller(View& view) : m_view(view) {}
+    Controller(const Controller&) = delete;
+    Controller& operator=(const Controller&) = delete;
+
+    // Draws the model as the window is created and puts the focus on the first control on
+    // offer, which selects nothing.
+    void start();
+
+    // A click on the control of this row: an option, "Otra vez!", "Salir" or "?". Any other
+    // row, a hidden or disabled option, and every click while a box is open are Ignored.
+    reader::ClickOutcome clicked(std::size_t row);
+    // An arrow key on the option of this row: the focus steps along the band on offer.
+    void arrowKey(std::size_t row, bool forward);
+    // Whether the window may close now (its close box, Alt+F4): not while a box is open,
+    // since the box runs inside the window's own code.
+    bool mayClose() const;
+
+    const reader::ColourCodeReader& colourCodeReader() const { return m_reader; }
+
+private:
+    reader::ClickOutcome optionClicked(reader::OptionId option);
+    void rejectValue();
+    void drawModel();
+    // After a click took the focused option off offer, the focus follows the reading.
+    void keepFocusOnOffer(std::optional<std::size_t> focusedBefore);
+
+    View& m_view;
+    reader::ColourCodeReader m_reader;
+};
+
+} // namespace windows::form1
