@@ -3,7 +3,7 @@
 
 #include "reader/colour_code_reader.h"
 #include "stage_oracle.h"
-#include "window_like.h"
+#include "support/fake_form1.h"
 
 #include <algorithm>
 #include <array>
@@ -71,7 +71,7 @@ void checkResults(const reader::ControlModel& model, double value, double factor
 
 TEST(AllReadingsTest, EveryCompleteReadingMatchesTheColourCode) {
     using reader::ClickOutcome;
-    tests::WindowLike window;
+    tests::FakeForm1 window;
     tests::StageOracle oracle;
     const auto& bands = tests::kBandNames;
     for (std::size_t first = 0; first < bands[0].size(); ++first) {

@@ -1,6 +1,6 @@
 #include "reader/colour_code_reader.h"
 #include "stage_oracle.h"
-#include "window_like.h"
+#include "support/fake_form1.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -23,7 +23,7 @@ TEST(RandomClicksTest, EveryClickLeavesTheWindowInASoundStage) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
         std::uniform_int_distribution<std::size_t> pick(0, names.size() - 1);
-        tests::WindowLike window;
+        tests::FakeForm1 window;
         tests::StageOracle oracle;
         std::size_t rejected = 0;
         std::size_t shown = 0; // results left on the panel
@@ -39,6 +39,8 @@ TEST(RandomClicksTest, EveryClickLeavesTheWindowInASoundStage) {
             shown += accepted && !rejects && oracle.stage() == 4 ? 1 : 0;
             ASSERT_TRUE(tests::matchesOracle(window.model(), oracle))
                 << "click " << i << " on " << name;
+            // And the window was told to show exactly that.
+            ASSERT_TRUE(window.drawn() == window.model()) << "click " << i << " on " << name;
             ASSERT_EQ(window.boxes.size(), rejected) << "click " << i << " on " << name;
             if (rejects) {
                 // The box went up over the results of the reading just made.

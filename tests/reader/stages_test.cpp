@@ -1,6 +1,6 @@
 #include "reader/colour_code_reader.h"
 #include "stage_oracle.h"
-#include "window_like.h"
+#include "support/fake_form1.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -33,7 +33,7 @@ protected:
         return m_window.model().option(*reader::findOption(name));
     }
 
-    tests::WindowLike m_window;
+    tests::FakeForm1 m_window;
     tests::StageOracle m_oracle;
 };
 

@@ -1,5 +1,5 @@
 #include "reader/colour_code_reader.h"
-#include "window_like.h"
+#include "support/fake_form1.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -66,7 +66,7 @@ protected:
         EXPECT_EQ(model.unitVisible(UnitLabel::Label20), want.unit == Unit::Mega);
     }
 
-    tests::WindowLike m_window;
+    tests::FakeForm1 m_window;
 };
 
 // Readings whose digits are in E12: the results stay on the panel and no box is shown.
@@ -137,12 +137,17 @@ class RejectedReadingTest : public ToleranceTest, public ::testing::WithParamInt
 
 TEST_P(RejectedReadingTest, ValueOutsideE12IsShownThenRejected) {
     read(GetParam().clicks, ClickOutcome::Rejected);
-    ASSERT_EQ(m_window.boxes.size(), 1U);
+    ASSERT_EQ(m_window.shown.size(), 1U);
+    const tests::ShownBox& box = m_window.shown[0];
+    EXPECT_EQ(box.prompt, "Valor de resistencia no comercial intentelo de nuevo.");
+    EXPECT_EQ(box.title, "Error del usuario (ya que el programador es muy bueno...)");
     {
         SCOPED_TRACE("under the box");
-        expectOutcome(m_window.boxes[0], GetParam());
+        // On the screen, not only drawn: the box is read over the results it refers to.
+        EXPECT_TRUE(box.painted);
+        expectOutcome(box.drawn, GetParam());
     }
-    const auto& model = m_window.model();
+    const auto& model = m_window.drawn();
     expectEmptyPanel(model);
     for (const auto& offered : reader::optionsOf(reader::Band::One)) {
         const auto& state = model.option(*reader::findOption(offered.name));

@@ -1,9 +1,9 @@
 #include "fit_check.h"
 
-#include "caption_fit.h"
 #include "control_ids.h"
-#include "dpi.h"
 #include "win32_text.h"
+#include "win32_twips.h"
+#include "window_style.h"
 #include "windows/form1_layout.h"
 #include "windows/frm_about_layout.h"
 

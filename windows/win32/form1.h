@@ -1,65 +1,59 @@
 #pragma once
 
-// The main window on Win32, built from its layout table in named steps (create the children,
-// lay them out at the window's DPI, draw the model). Every click goes to the reader, and the
-// reader's control model is drawn back into the controls, ignoring what that drawing sends;
-// the marks, hidden and disabled options and result captions all come from the reader.
+// The main window on Win32, built from its layout table (the children are made and laid out
+// by TopWindow), with its icons, centred on the work area. Every click, arrow key and close
+// request goes to the shared controller (windows/form1_controller.h) by table row, and the
+// window draws what the controller tells it into the controls, ignoring what that drawing
+// sends. It decides nothing.
 
-#include "layout_windows.h"
-#include "option_keys.h"
-#include "reader/colour_code_reader.h"
+#include "option_button.h"
 #include "top_window.h"
+#include "windows/form1_controller.h"
 
 #include <array>
 
 namespace windows::win32 {
 
-class Form1 final : public TopWindow, private OptionFocusStepper {
+class Form1 final : public TopWindow, private OptionFocusStepper, private form1::View {
 public:
     explicit Form1(LoadedWindows& windows);
     ~Form1() override;
 
-    const reader::ColourCodeReader& colourCodeReader() const { return m_reader; }
+    const reader::ColourCodeReader& colourCodeReader() const {
+        return m_controller.colourCodeReader();
+    }
 
 private:
-    void createChildren();
+    void hookOptions();
     void setIcons();
-    void layOut(UINT dpi) override;
     void centreOnWorkArea();
-    void drawModel();
-    // The rejected value's box over the results just drawn, then back to band 1.
-    void rejectValue();
 
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void command(HWND from);
     LRESULT notify(const NMHDR& header);
-    void paint();
-
-    void optionClicked(reader::OptionId option);
-    void otraClicked();
-    void command1Clicked();
-    // The "?" button's handler: opens frmAbout, or brings back the one already open.
-    void acercadeClicked();
-
-    void stepOptionFocus(HWND option, bool forward) override;
-    // After a handler, the focus follows the reading to the band now offered rather than
-    // staying on an option that was just disabled or hidden.
-    void keepFocusOnOffer(HWND focusedBefore);
-    HWND firstOptionOnOffer() const;
+    void clicked(std::size_t row) override;
+    bool mayClose() const override { return m_controller.mayClose(); }
     HWND firstFocus() const override;
-    // The option id of a child of Form1, or kOptionCount when it is no option.
-    reader::OptionId optionOf(HWND child) const;
+    void stepOptionFocus(HWND option, bool forward) override;
 
-    reader::ColourCodeReader m_reader;
-    LayoutWindows m_layout;
+    void drawOption(reader::OptionId id, const reader::OptionState& state) override;
+    void drawResult(reader::ResultLabel label, const std::string& caption) override;
+    void drawUnit(reader::UnitLabel label, bool visible) override;
+    void paintNow() override;
+    void showMessageBox(std::string_view prompt, std::string_view title) override;
+    std::optional<std::size_t> focusedRow() const override;
+    void focusRow(std::size_t row, bool byKeyboard) override;
+    void closeWindow() override;
+    void openAbout() override;
+
+    // The option of a child of Form1, if it is one.
+    std::optional<reader::OptionId> optionOf(HWND child) const;
+
     std::array<OptionHook, reader::kOptionCount> m_optionHooks{};
-    std::array<HWND, reader::kOptionCount> m_options{};
-    std::array<HWND, reader::kResultLabelNames.size()> m_results{};
-    std::array<HWND, reader::kUnitLabelNames.size()> m_units{};
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     // While the model is drawn into the controls, what they report is no user's action.
     bool m_drawing = false;
+    form1::Controller m_controller{*this};
 };
 
 } // namespace windows::win32

@@ -1,19 +1,20 @@
 #pragma once
 
 // The About dialog on Win32, loaded by Form1's "?" beside Form1, owned like it by the hidden
-// window, and unloaded by "Aceptar" (also Enter and Esc) or its close box. Its system-
-// information button hands the plain C++ launcher of windows/sys_info/ the platform and a box.
+// window, and unloaded by "Aceptar" (also Enter and Esc) or its close box. What its buttons
+// and keys do is the shared controller's (windows/frm_about_controller.h); the dialog hands
+// it the platform and shows its box.
 
-#include "layout_windows.h"
 #include "runtime/platform.h"
 #include "top_window.h"
+#include "windows/frm_about_controller.h"
 
 #include <cstdint>
 #include <string>
 
 namespace windows::win32 {
 
-class frmAbout final : public TopWindow {
+class frmAbout final : public TopWindow, private frm_about::View {
 public:
     frmAbout(LoadedWindows& windows, runtime::Platform& platform);
     ~frmAbout() override;
@@ -25,21 +26,18 @@ public:
                      const std::string& SubKeyRef, std::string& KeyVal);
 
 private:
-    void createChildren();
-    void layOut(UINT dpi) override;
-    void placeOnScreen(UINT dpi);
+    void showPicture();
+    void placeOnScreen();
 
-    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void command(WPARAM wParam, HWND from);
-    void paint();
-
-    void cmdOKClicked();
-    void cmdSysInfoClicked();
-
+    void clicked(std::size_t row) override;
+    void dialogKey(WORD id) override;
+    bool mayClose() const override { return m_controller.mayClose(); }
     HWND firstFocus() const override;
 
-    runtime::Platform& m_platform;
-    LayoutWindows m_layout;
+    void showMessageBox(std::string_view prompt, std::optional<std::string_view> title) override;
+    void closeWindow() override;
+
+    frm_about::Controller m_controller;
     HBITMAP m_picture = nullptr;
 };
 

@@ -8,13 +8,17 @@ namespace windows::win32 {
 
 LoadedWindows::~LoadedWindows() {
     // Taken out of the list first: these windows go because the program ends, and their
-    // unloading is not to end it again.
+    // unloading is not to end it again; they are deleted with the list taken out.
     const auto windows = std::move(m_windows);
     m_windows.clear();
     for (const auto& window : windows) {
-        if (window->hwnd() != nullptr)
+        if (isLoaded(*window))
             ::DestroyWindow(window->hwnd());
     }
+}
+
+bool LoadedWindows::isLoaded(const TopWindow& window) {
+    return window.hwnd() != nullptr;
 }
 
 TopWindow& LoadedWindows::load(std::unique_ptr<TopWindow> window) {
@@ -23,19 +27,33 @@ TopWindow& LoadedWindows::load(std::unique_ptr<TopWindow> window) {
 }
 
 void LoadedWindows::unloaded(TopWindow& window) {
+    const bool ours =
+        std::any_of(m_windows.begin(), m_windows.end(),
+                    [&window](const auto& loaded) { return loaded.get() == &window; });
+    if (ours && empty())
+        ::PostQuitMessage(0);
+}
+
+void LoadedWindows::release(TopWindow& window) {
     const auto found =
         std::find_if(m_windows.begin(), m_windows.end(),
                      [&window](const auto& loaded) { return loaded.get() == &window; });
-    if (found == m_windows.end())
-        return;
-    m_windows.erase(found);
-    if (m_windows.empty())
-        ::PostQuitMessage(0);
+    if (found != m_windows.end())
+        m_windows.erase(found);
+}
+
+std::vector<HWND> LoadedWindows::handles() const {
+    std::vector<HWND> handles;
+    for (const auto& window : m_windows) {
+        if (isLoaded(*window))
+            handles.push_back(window->hwnd());
+    }
+    return handles;
 }
 
 TopWindow* LoadedWindows::byHandle(HWND window) const {
     for (const auto& loaded : m_windows) {
-        if (loaded->hwnd() == window)
+        if (isLoaded(*loaded) && loaded->hwnd() == window)
             return loaded.get();
     }
     return nullptr;

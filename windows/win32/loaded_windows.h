@@ -1,9 +1,12 @@
 #pragma once
 
-// The program's windows and when the program ends: a loaded window is deleted when its HWND is
-// destroyed, and when the last one goes the message loop ends. Neither Form1 nor frmAbout owns
-// the other (one hidden window owns both, keeping them out of the taskbar), so an About dialog
-// still open keeps the program running after Form1 is closed.
+// The program's windows and when the program ends. A window is loaded when it is handed to
+// load(); once its HWND is destroyed it is unloaded, and when the last one goes the message
+// loop ends. Its object is deleted only later, once no message of its own is on the stack
+// any more (release(), from the window procedure), as Qt's deleteLater does: "Salir" destroys
+// Form1 from inside Form1's own handler. Neither Form1 nor frmAbout owns the other (one hidden
+// window owns both, keeping them out of the taskbar), so an About dialog still open keeps the
+// program running after Form1 is closed.
 
 #include <memory>
 #include <vector>
@@ -26,22 +29,29 @@ public:
     HWND owner() const { return m_owner; }
 
     TopWindow& load(std::unique_ptr<TopWindow> window);
-    // Called by the window itself once its HWND is gone; deletes it.
+    // Called by the window once its HWND is gone; the last one ends the message loop.
     void unloaded(TopWindow& window);
+    // Called by the window once it is unloaded and no message of its own is on the stack:
+    // deletes it.
+    void release(TopWindow& window);
 
-    bool empty() const { return m_windows.empty(); }
+    bool empty() const { return handles().empty(); }
+    // The HWNDs of the windows still loaded.
+    std::vector<HWND> handles() const;
     // The loaded window whose HWND this is, or nullptr.
     TopWindow* byHandle(HWND window) const;
     template <typename Window>
     Window* find() const {
         for (const auto& loaded : m_windows) {
-            if (auto* window = dynamic_cast<Window*>(loaded.get()))
+            if (auto* window = dynamic_cast<Window*>(loaded.get()); window && isLoaded(*loaded))
                 return window;
         }
         return nullptr;
     }
 
 private:
+    static bool isLoaded(const TopWindow& window);
+
     HINSTANCE m_instance;
     HWND m_owner;
     std::vector<std::unique_ptr<TopWindow>> m_windows;

@@ -3,8 +3,10 @@
 #include "control_ids.h"
 #include "form1.h"
 #include "loaded_windows.h"
+#include "program_failure.h"
 #include "program_resources.h"
 #include "top_window.h"
+#include "win32_text.h"
 
 #include <commctrl.h>
 #include <memory>
@@ -22,7 +24,9 @@ void registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, H
     windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<const wchar_t*>(IDC_ARROW));
     windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = name;
-    ::RegisterClassExW(&windowClass);
+    // Registered once per process; an in-process test starts more than once.
+    if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw SystemRefused("no se pudo registrar la clase de ventana " + toUtf8(name));
 }
 
 // The dialog manager's keyboard (Tab, Enter, Esc, Space, access keys) for whichever of
@@ -33,11 +37,50 @@ bool isDialogMessage(const LoadedWindows& windows, MSG& message) {
            ::IsDialogMessageW(root, &message);
 }
 
+int runMessageLoop(const LoadedWindows& windows) {
+    MSG message{};
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (isDialogMessage(windows, message))
+            continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+// The hidden owner, destroyed after every window it owns.
+class OwnerWindow {
+public:
+    explicit OwnerWindow(HINSTANCE instance) : m_hwnd(createOwnerWindow(instance)) {}
+    ~OwnerWindow() { ::DestroyWindow(m_hwnd); }
+    OwnerWindow(const OwnerWindow&) = delete;
+    OwnerWindow& operator=(const OwnerWindow&) = delete;
+    HWND hwnd() const { return m_hwnd; }
+
+private:
+    HWND m_hwnd;
+};
+
+int runWindows(HINSTANCE instance, int showCommand, const FirstWindow& first) {
+    registerWindowClasses(instance);
+    const OwnerWindow owner(instance);
+    LoadedWindows windows(instance, owner.hwnd());
+    auto& form = windows.load(first(windows));
+    ::ShowWindow(form.hwnd(), showCommand);
+    ::SetForegroundWindow(form.hwnd());
+    return runMessageLoop(windows);
+}
+
 } // namespace
+
+std::unique_ptr<TopWindow> makeForm1(LoadedWindows& windows) {
+    return std::make_unique<Form1>(windows);
+}
 
 void registerWindowClasses(HINSTANCE instance) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
-    ::InitCommonControlsEx(&controls);
+    if (!::InitCommonControlsEx(&controls))
+        throw SystemRefused("no se pudieron iniciar los controles comunes");
     // Form1's icon on its class too; frmAbout's class has none, and its dialog frame then
     // shows none.
     const HICON icon = sharedProgramIcon(instance);
@@ -48,30 +91,28 @@ void registerWindowClasses(HINSTANCE instance) {
 
 HWND createOwnerWindow(HINSTANCE instance) {
     // Never shown: a window owned by a hidden window has no taskbar button.
-    return ::CreateWindowExW(0, kOwnerClass, L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
-                             instance, nullptr);
+    const HWND owner = ::CreateWindowExW(0, kOwnerClass, L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
+                                         nullptr, instance, nullptr);
+    if (owner == nullptr)
+        throw SystemRefused("no se pudo crear la ventana oculta del programa");
+    return owner;
 }
 
-int runProgram(HINSTANCE instance, int showCommand) {
-    registerWindowClasses(instance);
-    const HWND owner = createOwnerWindow(instance);
+int runProgram(HINSTANCE instance, int showCommand, const FirstWindow& first) {
     int exitCode = 0;
-    {
-        LoadedWindows windows(instance, owner);
-        auto& form = windows.load(std::make_unique<Form1>(windows));
-        ::ShowWindow(form.hwnd(), showCommand);
-        ::SetForegroundWindow(form.hwnd());
-
-        MSG message{};
-        while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (isDialogMessage(windows, message))
-                continue;
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-        }
-        exitCode = static_cast<int>(message.wParam);
+    try {
+        exitCode = runWindows(instance, showCommand, first);
+    } catch (...) {
+        // Before the loop ran, or while it cleaned up: nothing of the program is on screen
+        // any more.
+        showFailure(kStartFailedPrompt, reasonOf(std::current_exception()));
+        return kStartFailedExitCode;
     }
-    ::DestroyWindow(owner);
+    // A handler failed: its windows are closed by now, and the box has none to own it.
+    if (const auto reason = notedFailure()) {
+        showFailure(kFailedPrompt, *reason);
+        return kFailedExitCode;
+    }
     return exitCode;
 }
 

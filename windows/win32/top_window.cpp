@@ -1,10 +1,11 @@
 #include "top_window.h"
 
-#include "dpi.h"
-#include "message_boxes.h"
+#include "control_ids.h"
+#include "program_failure.h"
+#include "win32_message_box.h"
 #include "win32_text.h"
-
-#include <stdexcept>
+#include "win32_twips.h"
+#include "windows/message_box_gate.h"
 
 namespace windows::win32 {
 
@@ -15,6 +16,16 @@ namespace {
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
+// Posted to a window that was activated or raised while a box is open: the box comes
+// forward once the activation is over, not from inside it.
+constexpr UINT kBringBoxForward = WM_APP + 1;
+
+bool isButtonDown(UINT mouseMessage) {
+    return mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN ||
+           mouseMessage == WM_MBUTTONDOWN || mouseMessage == WM_NCLBUTTONDOWN ||
+           mouseMessage == WM_NCRBUTTONDOWN || mouseMessage == WM_NCMBUTTONDOWN;
+}
+
 } // namespace
 
 bool isOnOffer(HWND child) {
@@ -24,24 +35,32 @@ bool isOnOffer(HWND child) {
     return (style & WS_VISIBLE) != 0 && (style & WS_DISABLED) == 0;
 }
 
-TopWindow::TopWindow(LoadedWindows& windows, TwipsSize clientSize)
-    : m_windows(windows), m_clientSize(clientSize) {}
+TopWindow::TopWindow(LoadedWindows& windows, std::span<const ControlSpec> table,
+                     std::span<const std::string_view> tabOrder, TwipsSize clientSize)
+    : m_windows(windows), m_controls(table, tabOrder), m_clientSize(clientSize) {}
+
+TopWindow::~TopWindow() {
+    if (m_hwnd == nullptr)
+        return;
+    // Only when a constructor failed: a loaded window is deleted once its HWND is gone. What
+    // the HWND still receives goes to no object.
+    const HWND window = m_hwnd;
+    unlink();
+    ::DestroyWindow(window);
+}
 
 void TopWindow::createWindow(const wchar_t* className, std::string_view caption) {
     ::CreateWindowExW(kExStyle, className, toWide(caption).c_str(), kStyle, CW_USEDEFAULT,
                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_windows.owner(), nullptr,
                       m_windows.instance(), this);
     if (m_hwnd == nullptr)
-        throw std::runtime_error("the window could not be created");
-}
-
-UINT TopWindow::sizeForDpi() {
+        throw SystemRefused("no se pudo crear la ventana " + std::string(caption));
+    m_controls.create(m_hwnd);
     const UINT dpi = windowDpi(m_hwnd);
     layOut(dpi);
     const SIZE size = windowSizeFor(m_clientSize, kStyle, kExStyle, dpi);
     ::SetWindowPos(m_hwnd, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return dpi;
 }
 
 void TopWindow::bringToFront() {
@@ -59,31 +78,68 @@ LRESULT CALLBACK TopWindow::windowProc(HWND window, UINT message, WPARAM wParam,
     auto* self = reinterpret_cast<TopWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr)
         return ::DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->m_hwnd = nullptr;
-        const LRESULT result = ::DefWindowProcW(window, message, wParam, lParam);
-        // The last use of self: this deletes it.
-        self->m_windows.unloaded(*self);
-        return result;
-    }
-    return self->handle(message, wParam, lParam);
+
+    ++self->m_messagesRunning;
+    const LRESULT result =
+        guarded([&] { return self->handle(message, wParam, lParam); },
+                [&] { return ::DefWindowProcW(window, message, wParam, lParam); });
+    // The last use of self: once unloaded, it goes with the last of its messages.
+    if (--self->m_messagesRunning == 0 && self->m_hwnd == nullptr)
+        self->m_windows.release(*self);
+    return result;
+}
+
+void TopWindow::unlink() {
+    ::SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, 0);
+    m_hwnd = nullptr;
 }
 
 LRESULT TopWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_NCDESTROY: {
+        const LRESULT result = ::DefWindowProcW(m_hwnd, message, wParam, lParam);
+        unlink();
+        m_windows.unloaded(*this);
+        return result;
+    }
+    case WM_COMMAND:
+        command(wParam, lParam);
+        return 0;
+    case WM_PAINT:
+        paint();
+        return 0;
     case WM_ACTIVATE:
         // As a dialog does: the focus leaves with the window and comes back to where it was.
         if (LOWORD(wParam) == WA_INACTIVE) {
             const HWND focused = ::GetFocus();
             if (focused != nullptr && ::IsChild(m_hwnd, focused))
                 m_lastFocus = focused;
+        } else if (messageBoxOpen()) {
+            ::PostMessageW(m_hwnd, kBringBoxForward, 0, 0);
         } else {
             restoreFocus();
         }
         return 0;
     case WM_SETFOCUS:
         restoreFocus();
+        return 0;
+    case WM_SETCURSOR:
+        // A click on a window disabled behind the box: the box comes forward, as Windows
+        // brings a modal dialog forward when its owner is clicked.
+        if (static_cast<short>(LOWORD(lParam)) == HTERROR && isButtonDown(HIWORD(lParam)) &&
+            messageBoxOpen()) {
+            bringMessageBoxForward(true);
+            return TRUE;
+        }
+        return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
+    case WM_WINDOWPOSCHANGED:
+        if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER) == 0 &&
+            messageBoxOpen())
+            ::PostMessageW(m_hwnd, kBringBoxForward, 0, 0);
+        return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
+    case kBringBoxForward:
+        if (messageBoxOpen())
+            bringMessageBoxForward(false);
         return 0;
     case WM_CTLCOLORSTATIC: {
         const auto dc = reinterpret_cast<HDC>(wParam);
@@ -102,16 +158,44 @@ LRESULT TopWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_CLOSE:
         // Never while a box is open: the box runs inside this window's code.
-        if (!messageBoxOpen())
-            onClose();
+        if (mayClose())
+            ::DestroyWindow(m_hwnd);
         return 0;
     default:
         return onMessage(message, wParam, lParam);
     }
 }
 
+void TopWindow::command(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) != BN_CLICKED)
+        return;
+    const WORD id = LOWORD(wParam);
+    if (id == IDOK || id == IDCANCEL) {
+        dialogKey(id);
+        return;
+    }
+    // By its ID, which is its row; BM_CLICK makes even a disabled or hidden button report a
+    // click, and such a click is nobody's.
+    const auto from = reinterpret_cast<HWND>(lParam);
+    const auto row = m_controls.rowOfChild(from);
+    if (!row || controlId(*row) != id || !::IsWindowEnabled(from) || !::IsWindowVisible(from))
+        return;
+    clicked(*row);
+}
+
 LRESULT TopWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+void TopWindow::layOut(UINT dpi) {
+    m_controls.place(dpi);
+}
+
+void TopWindow::paint() {
+    PAINTSTRUCT paint{};
+    const HDC dc = ::BeginPaint(m_hwnd, &paint);
+    m_controls.paintLines(dc);
+    ::EndPaint(m_hwnd, &paint);
 }
 
 void TopWindow::restoreFocus() {

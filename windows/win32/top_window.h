@@ -1,13 +1,21 @@
 #pragma once
 
-// What Form1 and frmAbout share as top-level windows of their own class: the window
-// procedure that finds the C++ object, the keyboard focus kept across activation (as a
-// dialog keeps it), the size and layout at each DPI the window meets, the dialog colour of
-// the labels, and a close refused while a message box of the program is open.
+// What Form1 and frmAbout share as top-level windows of their own class:
+// - the window procedure, which finds the C++ object from the HWND, runs every message
+//   inside the exception barrier (program_failure.h), and deletes the object only once it
+//   is unloaded and no message of its own is left on the stack;
+// - the children, laid out from the window's table at each DPI the window meets, the lines
+//   painted, and a click found by its control ID, which is its row;
+// - the keyboard focus kept across activation, as a dialog keeps it;
+// - while a message box of the program is open: no close, and a click on the window, or the
+//   window activated or raised, brings the box forward.
 
+#include "layout_controls.h"
 #include "loaded_windows.h"
 #include "windows/twips.h"
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <windows.h>
 
@@ -15,10 +23,12 @@ namespace windows::win32 {
 
 class TopWindow {
 public:
-    virtual ~TopWindow() = default;
+    // A window whose constructor failed after its HWND was made takes the HWND with it.
+    virtual ~TopWindow();
     TopWindow(const TopWindow&) = delete;
     TopWindow& operator=(const TopWindow&) = delete;
 
+    // Null once the window is unloaded.
     HWND hwnd() const { return m_hwnd; }
     // Shows the window and gives it the keyboard.
     void bringToFront();
@@ -27,33 +37,44 @@ public:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
-    TopWindow(LoadedWindows& windows, TwipsSize clientSize);
+    TopWindow(LoadedWindows& windows, std::span<const ControlSpec> table,
+              std::span<const std::string_view> tabOrder, TwipsSize clientSize);
 
     // Makes the window, hidden, of the class and caption given, owned by the hidden owner,
-    // with a fixed dialog border.
+    // with a fixed dialog border, and its children, sized and laid out at its DPI. Throws
+    // SystemRefused when the system makes none.
     void createWindow(const wchar_t* className, std::string_view caption);
-    // Sizes the window for its client size at its DPI, lays it out and returns that DPI.
-    UINT sizeForDpi();
 
     LoadedWindows& loadedWindows() const { return m_windows; }
+    const LayoutControls& controls() const { return m_controls; }
     // The child that gets the focus when the window is activated and had none yet, or the
     // one it had is no longer on offer.
     virtual HWND firstFocus() const = 0;
-    virtual void layOut(UINT dpi) = 0;
+    // A click on the child of this row, which is enabled and visible.
+    virtual void clicked(std::size_t row) = 0;
+    // Enter (IDOK) or Esc (IDCANCEL), from the dialog manager.
+    virtual void dialogKey(WORD id) { static_cast<void>(id); }
+    // The close box, Alt+F4 or the system menu; false refuses.
+    virtual bool mayClose() const = 0;
     virtual LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // Called when the window is to close; not while a message box is open.
-    virtual void onClose() { ::DestroyWindow(m_hwnd); }
     void rememberFocus(HWND child) { m_lastFocus = child; }
 
 private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void command(WPARAM wParam, LPARAM lParam);
+    void layOut(UINT dpi);
+    void paint();
     void restoreFocus();
     void dpiChanged(UINT dpi, const RECT& suggested);
+    void unlink();
 
     LoadedWindows& m_windows;
+    LayoutControls m_controls;
     TwipsSize m_clientSize;
     HWND m_hwnd = nullptr;
     HWND m_lastFocus = nullptr;
+    // How many of this window's messages are on the stack now.
+    int m_messagesRunning = 0;
 };
 
 // Enabled and visible: what Tab, the arrows and a click can reach.

@@ -19,6 +19,17 @@ inline std::wstring toWide(std::string_view text) {
     return wide;
 }
 
+inline std::string toUtf8(std::wstring_view wide) {
+    if (wide.empty())
+        return {};
+    const int length = static_cast<int>(wide.size());
+    const int needed =
+        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(needed), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, text.data(), needed, nullptr, nullptr);
+    return text;
+}
+
 // A window's text as it stands now, for the checks that measure what is shown.
 inline std::wstring windowText(HWND window) {
     const int length = ::GetWindowTextLengthW(window);

@@ -9,8 +9,8 @@
 
 namespace tests::win32 {
 
-// The program's own conversion, as it passes every caption to a window.
+// The program's own conversions, as it passes every caption to a window.
+using windows::win32::toUtf8;
 using windows::win32::toWide;
-std::string toUtf8(std::wstring_view wide);
 
 } // namespace tests::win32

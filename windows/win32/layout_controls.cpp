@@ -1,9 +1,11 @@
-#include "layout_windows.h"
+#include "layout_controls.h"
 
-#include "caption_fit.h"
 #include "control_ids.h"
-#include "dpi.h"
+#include "program_failure.h"
 #include "win32_text.h"
+#include "win32_twips.h"
+#include "window_style.h"
+#include "windows/caption_fit.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -44,19 +46,19 @@ HMENU childId(std::size_t row) {
 
 } // namespace
 
-LayoutWindows::LayoutWindows(std::span<const ControlSpec> table,
-                             std::span<const std::string_view> tabOrder)
+LayoutControls::LayoutControls(std::span<const ControlSpec> table,
+                               std::span<const std::string_view> tabOrder)
     : m_table(table), m_tabOrder(tabOrder), m_children(table.size(), nullptr) {
     for (const ControlSpec& control : table) {
         FontSize size = kWindowFontSize;
         if (control.pointSize > 0)
-            size.hundredthsOfPoint = hundredthsOf(control.pointSize);
+            size.hundredthsOfPoint = windows::hundredthsOf(control.pointSize);
         size.bold = control.bold;
         m_fontSizes.push_back(size);
     }
 }
 
-void LayoutWindows::create(HWND parent) {
+void LayoutControls::create(HWND parent) {
     // Creation order is the order of the children, which is the order Tab walks.
     std::vector<std::size_t> order;
     for (const std::string_view name : m_tabOrder)
@@ -74,17 +76,20 @@ void LayoutWindows::create(HWND parent) {
     }
 }
 
-HWND LayoutWindows::createChild(std::size_t row, HWND parent) const {
+HWND LayoutControls::createChild(std::size_t row, HWND parent) const {
     const ControlSpec& control = m_table[row];
     const ChildClass kind = classOf(control);
     const DWORD visible = control.visibleAtStart ? WS_VISIBLE : 0;
     const auto instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    return ::CreateWindowExW(0, kind.className, toWide(control.caption).c_str(),
-                             WS_CHILD | visible | kind.style, 0, 0, 0, 0, parent, childId(row),
-                             instance, nullptr);
+    const HWND child = ::CreateWindowExW(0, kind.className, toWide(control.caption).c_str(),
+                                         WS_CHILD | visible | kind.style, 0, 0, 0, 0, parent,
+                                         childId(row), instance, nullptr);
+    if (child == nullptr)
+        throw SystemRefused("no se pudo crear el control " + std::string(control.name));
+    return child;
 }
 
-void LayoutWindows::addToolTip(HWND child, std::string_view text) {
+void LayoutControls::addToolTip(HWND child, std::string_view text) {
     const HWND parent = ::GetParent(child);
     if (m_toolTips == nullptr) {
         // Owned by the window, so it goes when the window goes.
@@ -104,7 +109,7 @@ void LayoutWindows::addToolTip(HWND child, std::string_view text) {
     ::SendMessageW(m_toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void LayoutWindows::place(UINT dpi) {
+void LayoutControls::place(UINT dpi) {
     WindowFonts fonts(dpi);
     const HDC dc = ::GetDC(nullptr);
     for (std::size_t row = 0; row < m_table.size(); ++row) {
@@ -128,20 +133,16 @@ void LayoutWindows::place(UINT dpi) {
     m_fonts.swap(fonts);
 }
 
-std::size_t LayoutWindows::rowOfChild(HWND child) const {
+std::optional<std::size_t> LayoutControls::rowOfChild(HWND child) const {
+    if (child == nullptr)
+        return std::nullopt;
     const auto found = std::find(m_children.begin(), m_children.end(), child);
-    return child == nullptr ? m_children.size()
-                            : static_cast<std::size_t>(found - m_children.begin());
+    if (found == m_children.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - m_children.begin());
 }
 
-std::string_view LayoutWindows::clickedName(HWND from) const {
-    if (from == nullptr || !::IsWindowEnabled(from) || !::IsWindowVisible(from))
-        return {};
-    const std::size_t row = rowOfChild(from);
-    return row < m_table.size() ? m_table[row].name : std::string_view{};
-}
-
-void LayoutWindows::paintLines(HDC dc) const {
+void LayoutControls::paintLines(HDC dc) const {
     const UINT dpi = this->dpi();
     for (const ControlSpec& control : m_table) {
         if (control.kind != ControlKind::Line)

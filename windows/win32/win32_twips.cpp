@@ -1,4 +1,4 @@
-#include "dpi.h"
+#include "win32_twips.h"
 
 namespace windows::win32 {
 

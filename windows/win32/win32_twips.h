@@ -1,9 +1,9 @@
 #pragma once
 
-// The DPI each window is laid out at. The program is per-monitor aware (see the manifest),
-// so a window asks for the DPI of the monitor it is on and lays its twips out by that; on a
-// Windows without the per-window calls it takes the screen's one DPI instead. The twips
-// conversion itself is the shared one of windows/twips.h.
+// Twips at the DPI each window is laid out at, as qt_twips does for Qt. The program is
+// per-monitor aware (see the manifest), so a window asks for the DPI of the monitor it is on
+// and lays its twips out by that; on a Windows without the per-window calls it takes the
+// screen's one DPI instead. The twips conversion itself is the shared one of windows/twips.h.
 
 #include "windows/layout_table.h"
 

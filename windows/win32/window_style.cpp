@@ -1,11 +1,45 @@
-#include "caption_fit.h"
+#include "window_style.h"
 
-#include "dpi.h"
-#include "option_painting.h"
+#include "option_button.h"
+#include "program_failure.h"
+#include "win32_twips.h"
+#include "windows/caption_fit.h"
 
 #include <algorithm>
 
 namespace windows::win32 {
+
+namespace {
+
+constexpr int kHundredthsPerInch = 7200;
+
+} // namespace
+
+WindowFonts::~WindowFonts() {
+    for (const auto& [size, font] : m_fonts)
+        ::DeleteObject(font);
+}
+
+HFONT WindowFonts::get(FontSize size) {
+    const auto found = m_fonts.find(size);
+    if (found != m_fonts.end())
+        return found->second;
+    LOGFONTW face{};
+    // Negative: the character height, as a point size means it, not the cell height.
+    face.lfHeight = -::MulDiv(size.hundredthsOfPoint, static_cast<int>(m_dpi), kHundredthsPerInch);
+    face.lfWeight = size.bold ? FW_BOLD : FW_NORMAL;
+    face.lfCharSet = DEFAULT_CHARSET;
+    face.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    face.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    face.lfQuality = DEFAULT_QUALITY;
+    face.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+    ::lstrcpynW(face.lfFaceName, L"MS Shell Dlg 2", LF_FACESIZE);
+    const HFONT font = ::CreateFontIndirectW(&face);
+    if (font == nullptr)
+        throw SystemRefused("no se pudo crear la fuente de las ventanas");
+    m_fonts.emplace(size, font);
+    return font;
+}
 
 CaptionRoom captionRoom(const ControlSpec& control, SIZE client, UINT dpi) {
     const RECT whole{0, 0, client.cx, client.cy};
@@ -41,14 +75,12 @@ bool fitsRoom(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& roo
 FontSize fittedSize(HDC dc, WindowFonts& fonts, FontSize start, std::span<const std::wstring> texts,
                     const CaptionRoom& room) {
     FontSize size = start;
-    const auto fitsAll = [&] {
-        const HFONT font = fonts.get(size);
+    size.hundredthsOfPoint = fittedHundredths(start.hundredthsOfPoint, [&](int hundredths) {
+        const HFONT font = fonts.get({hundredths, start.bold});
         return std::all_of(texts.begin(), texts.end(), [&](const std::wstring& text) {
             return fitsRoom(dc, font, text, room);
         });
-    };
-    while (!fitsAll() && size.hundredthsOfPoint - kFitStepHundredths >= kSmallestHundredths)
-        size.hundredthsOfPoint -= kFitStepHundredths;
+    });
     return size;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
-// The child windows of one of the program's windows, made from its table's rows (a STATIC for
-// a label or the picture, a BUTTON for a button or an option, none for a line), row r with ID
-// controlId(r). The focusable rows come first, in tab order, so the dialog manager's Tab walks
-// that order; place() sets each on its twips rectangle at a DPI, in a font its captions fit.
+// The rows of a window table (windows/layout_table.h) as the child windows of one of the
+// program's windows, as layout_controls does for Qt: a STATIC for a label or the picture, a
+// BUTTON for a button or an option, none for a line, row r with the control ID controlId(r).
+// The focusable rows come first, in tab order, so the dialog manager's Tab walks that order;
+// place() sets each on its twips rectangle at a DPI, in a font its captions fit.
 
-#include "window_font.h"
+#include "window_style.h"
 #include "windows/layout_table.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,10 +17,11 @@
 
 namespace windows::win32 {
 
-class LayoutWindows {
+class LayoutControls {
 public:
-    LayoutWindows(std::span<const ControlSpec> table, std::span<const std::string_view> tabOrder);
+    LayoutControls(std::span<const ControlSpec> table, std::span<const std::string_view> tabOrder);
 
+    // Throws SystemRefused when a child cannot be made.
     void create(HWND parent);
     void place(UINT dpi);
 
@@ -28,11 +31,8 @@ public:
     HWND at(std::size_t row) const { return m_children[row]; }
     // Throws NoSuchControl for a name no row has.
     HWND find(std::string_view name) const { return m_children[rowOf(m_table, name)]; }
-    // The row of a child of this window, or the table's size when it is none of them.
-    std::size_t rowOfChild(HWND child) const;
-    // The name of the row a click came from, or empty when it is no child of this window or
-    // one that is disabled or hidden: BM_CLICK makes even those report a click.
-    std::string_view clickedName(HWND from) const;
+    // The row of a child of this window, or none when it is none of them.
+    std::optional<std::size_t> rowOfChild(HWND child) const;
 
     void paintLines(HDC dc) const;
 

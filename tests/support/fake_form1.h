@@ -1,0 +1,107 @@
+#pragma once
+
+// Form1 without a toolkit: a view of the shared controller that keeps what it was told to
+// draw, the boxes it was told to show (with what was drawn and painted under each) and where
+// it was told to put the focus. Clicks go in by name, as the front-ends send them, by the
+// row of Form1's table; a name that no row has goes in as a row past the table's end.
+
+#include "windows/form1_controller.h"
+#include "windows/form1_layout.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tests {
+
+struct ShownBox {
+    std::string prompt;
+    std::string title;
+    reader::ControlModel drawn; // what the window showed under the box
+    bool painted;               // whether that was painted before the box went up
+};
+
+class FakeForm1 : public windows::form1::View {
+public:
+    FakeForm1() { controller.start(); }
+
+    static std::size_t rowOf(std::string_view name) {
+        const auto table = windows::form1::controls();
+        for (std::size_t row = 0; row < table.size(); ++row)
+            if (table[row].name == name)
+                return row;
+        return table.size();
+    }
+    reader::ClickOutcome click(std::string_view name) { return controller.clicked(rowOf(name)); }
+    reader::ClickOutcome click(reader::OptionId option) {
+        return controller.clicked(windows::form1::kFirstOptionRow + option);
+    }
+
+    // What the reader holds, and what the window was told to show.
+    const reader::ControlModel& model() const { return controller.colourCodeReader().model(); }
+    const reader::ReadingVariables& variables() const {
+        return controller.colourCodeReader().variables();
+    }
+    reader::ControlModel drawn() const {
+        reader::ControlModel shown;
+        for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
+            shown.setVisible(id, m_options[id].visible);
+            shown.setEnabled(id, m_options[id].enabled);
+            // One group: a second mark drawn would show as a model that differs.
+            if (m_options[id].value)
+                shown.select(id);
+        }
+        for (std::size_t i = 0; i < m_results.size(); ++i)
+            shown.setCaption(static_cast<reader::ResultLabel>(i), m_results[i]);
+        for (std::size_t i = 0; i < m_units.size(); ++i)
+            shown.setUnitVisible(static_cast<reader::UnitLabel>(i), m_units[i]);
+        return shown;
+    }
+
+    void drawOption(reader::OptionId id, const reader::OptionState& state) override {
+        m_options[id] = state;
+        m_painted = false;
+    }
+    void drawResult(reader::ResultLabel label, const std::string& caption) override {
+        m_results[static_cast<std::size_t>(label)] = caption;
+        m_painted = false;
+    }
+    void drawUnit(reader::UnitLabel label, bool visible) override {
+        m_units[static_cast<std::size_t>(label)] = visible;
+        m_painted = false;
+    }
+    void paintNow() override { m_painted = true; }
+    void showMessageBox(std::string_view prompt, std::string_view title) override {
+        shown.push_back({std::string(prompt), std::string(title), drawn(), m_painted});
+        boxes.push_back(drawn());
+        if (whileBoxIsOpen)
+            whileBoxIsOpen();
+    }
+    std::optional<std::size_t> focusedRow() const override { return focus; }
+    void focusRow(std::size_t row, bool byKeyboard) override {
+        focus = row;
+        focusByKeyboard = byKeyboard;
+    }
+    void closeWindow() override { ++closes; }
+    void openAbout() override { ++aboutsOpened; }
+
+    std::vector<ShownBox> shown;
+    std::vector<reader::ControlModel> boxes; // the drawn model under each box, oldest first
+    std::function<void()> whileBoxIsOpen;
+    std::optional<std::size_t> focus;
+    bool focusByKeyboard = false;
+    int closes = 0;
+    int aboutsOpened = 0;
+    windows::form1::Controller controller{*this};
+
+private:
+    std::array<reader::OptionState, reader::kOptionCount> m_options{};
+    std::array<std::string, reader::kResultLabelNames.size()> m_results{};
+    std::array<bool, reader::kUnitLabelNames.size()> m_units{};
+    bool m_painted = false;
+};
+
+} // namespace tests

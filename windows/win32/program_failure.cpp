@@ -1,0 +1,49 @@
+#include "program_failure.h"
+
+#include "win32_text.h"
+#include "windows/message_box_gate.h"
+
+namespace windows::win32 {
+
+namespace {
+
+// Only the one user-interface thread runs handlers.
+std::optional<std::string> g_failure;
+
+} // namespace
+
+SystemRefused::SystemRefused(std::string_view what)
+    : std::runtime_error(std::string(what) + " (error " + std::to_string(::GetLastError()) + ")") {}
+
+std::string reasonOf(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an exception of unknown type";
+    }
+}
+
+void noteFailure(std::exception_ptr failure) noexcept {
+    if (g_failure)
+        return;
+    try {
+        g_failure = reasonOf(failure);
+    } catch (...) {
+        g_failure.emplace();
+    }
+    ::PostQuitMessage(kFailedExitCode);
+}
+
+std::optional<std::string> notedFailure() {
+    return g_failure;
+}
+
+void showFailure(std::string_view prompt, std::string_view reason) {
+    const std::wstring text = toWide(prompt) + L"\n\n" + toWide(reason);
+    ::MessageBoxW(nullptr, text.c_str(), toWide(kApplicationName).c_str(),
+                  MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
+}
+
+} // namespace windows::win32

@@ -1,0 +1,69 @@
+#pragma once
+
+// What both windows share in how they look on Win32: the face of the captions and the sizes
+// it is made in, and the toolkit's half of the fit step (windows/caption_fit.h): the room
+// each kind of control lays its text out in, and DrawTextW's measure in exactly that room.
+// - Face: "MS Shell Dlg 2" at 8 points, the face Windows gives its own dialogs (Tahoma, or
+//   what the system maps that name to). A window keeps one WindowFonts for the DPI it is
+//   laid out at and makes a new one when the DPI changes; the fonts live as long as the set.
+// - Room: a label wraps its text over its whole client area, a button centres one line
+//   inside its edges, an option puts one line after its mark.
+
+#include "windows/layout_table.h"
+
+#include <map>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <windows.h>
+
+namespace windows::win32 {
+
+struct FontSize {
+    int hundredthsOfPoint;
+    bool bold = false;
+    friend auto operator<=>(const FontSize&, const FontSize&) = default;
+};
+
+inline constexpr FontSize kWindowFontSize{800};
+
+class WindowFonts {
+public:
+    explicit WindowFonts(UINT dpi) : m_dpi(dpi) {}
+    ~WindowFonts();
+    WindowFonts(const WindowFonts&) = delete;
+    WindowFonts& operator=(const WindowFonts&) = delete;
+    // Swapped rather than moved, so that the fonts still selected into the controls are
+    // deleted only when the set that replaced them has been handed out.
+    void swap(WindowFonts& other) noexcept {
+        std::swap(m_dpi, other.m_dpi);
+        m_fonts.swap(other.m_fonts);
+    }
+
+    UINT dpi() const { return m_dpi; }
+    // Made on first use, then the same font for the same size; throws SystemRefused when
+    // the system makes none.
+    HFONT get(FontSize size);
+
+private:
+    UINT m_dpi;
+    std::map<FontSize, HFONT> m_fonts;
+};
+
+struct CaptionRoom {
+    RECT rect;
+    UINT format;
+};
+
+// The room of a control of this row's kind with this client size, at dpi.
+CaptionRoom captionRoom(const ControlSpec& control, SIZE client, UINT dpi);
+
+// Whether text, laid out in room with font, needs no more than the room's width and height.
+bool fitsRoom(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& room);
+
+// The fit step with this measure: from start down, the first size at which every one of
+// texts fits room.
+FontSize fittedSize(HDC dc, WindowFonts& fonts, FontSize start, std::span<const std::wstring> texts,
+                    const CaptionRoom& room);
+
+} // namespace windows::win32
