@@ -46,19 +46,19 @@ public:
         return controller.colourCodeReader().variables();
     }
     reader::ControlModel drawn() const {
-        reader::ControlModel shown;
+        reader::ControlModel onScreen;
         for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
-            shown.setVisible(id, m_options[id].visible);
-            shown.setEnabled(id, m_options[id].enabled);
+            onScreen.setVisible(id, m_options[id].visible);
+            onScreen.setEnabled(id, m_options[id].enabled);
             // One group: a second mark drawn would show as a model that differs.
             if (m_options[id].value)
-                shown.select(id);
+                onScreen.select(id);
         }
         for (std::size_t i = 0; i < m_results.size(); ++i)
-            shown.setCaption(static_cast<reader::ResultLabel>(i), m_results[i]);
+            onScreen.setCaption(static_cast<reader::ResultLabel>(i), m_results[i]);
         for (std::size_t i = 0; i < m_units.size(); ++i)
-            shown.setUnitVisible(static_cast<reader::UnitLabel>(i), m_units[i]);
-        return shown;
+            onScreen.setUnitVisible(static_cast<reader::UnitLabel>(i), m_units[i]);
+        return onScreen;
     }
 
     void drawOption(reader::OptionId id, const reader::OptionState& state) override {
