@@ -1,6 +1,7 @@
 #include "option_button.h"
 
 #include "control_ids.h"
+#include "program_failure.h"
 #include "win32_text.h"
 #include "win32_twips.h"
 #include "windows/form1_layout.h"
@@ -141,7 +142,11 @@ LRESULT CALLBACK OptionHook::subclassProc(HWND option, UINT message, WPARAM wPar
         ::RemoveWindowSubclass(option, subclassProc, kSubclassId);
         return ::DefSubclassProc(option, message, wParam, lParam);
     }
-    return reinterpret_cast<OptionHook*>(self)->handle(option, message, wParam, lParam);
+    return guarded(
+        [&] {
+            return reinterpret_cast<OptionHook*>(self)->handle(option, message, wParam, lParam);
+        },
+        [&] { return ::DefSubclassProc(option, message, wParam, lParam); });
 }
 
 LRESULT OptionHook::handle(HWND option, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -54,9 +54,11 @@ std::wstring windowsPath(std::string_view path) {
     return wide;
 }
 
-TindaroProcess::TindaroProcess() {
-    const std::wstring program = windowsPath(TINDARO_EXE);
+TindaroProcess::TindaroProcess(std::string_view path, std::wstring_view arguments) {
+    const std::wstring program = windowsPath(path);
     std::wstring commandLine = L"\"" + program + L"\"";
+    if (!arguments.empty())
+        commandLine += L" " + std::wstring(arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -68,7 +70,7 @@ TindaroProcess::TindaroProcess() {
             const std::vector<HWND> shown = shownWindowsOfClass(windows::win32::kForm1Class);
             if (shown.size() == 1)
                 m_form1 = shown.front();
-            return m_form1 != nullptr || hasEnded();
+            return m_form1 != nullptr || hasEnded() || !messageBoxes().empty();
         },
         kStartPatience);
     if (m_form1 != nullptr)
@@ -109,6 +111,13 @@ std::vector<HWND> TindaroProcess::messageBoxes() const {
 
 bool TindaroProcess::hasEnded() const {
     return m_info.hProcess == nullptr || ::WaitForSingleObject(m_info.hProcess, 0) == WAIT_OBJECT_0;
+}
+
+std::optional<DWORD> TindaroProcess::exitCode() const {
+    DWORD code = 0;
+    if (!hasEnded() || !::GetExitCodeProcess(m_info.hProcess, &code))
+        return std::nullopt;
+    return code;
 }
 
 bool TindaroProcess::waitForEnd() const {

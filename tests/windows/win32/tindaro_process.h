@@ -4,6 +4,8 @@
 // windows they find by class, and which they wait to end. Every test starts its own, so no
 // state leaks from one test to the next; one still running at the end is ended.
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 #include <windows.h>
@@ -16,8 +18,10 @@ std::wstring windowsPath(std::string_view path);
 
 class TindaroProcess {
 public:
-    // Starts the program and waits until it shows Form1; started() says whether it did.
-    TindaroProcess();
+    // Starts the program (tindaro.exe unless another is named, with arguments) and waits
+    // until it shows Form1, ends or shows a box; started() says whether it showed Form1.
+    explicit TindaroProcess(std::string_view program = TINDARO_EXE,
+                            std::wstring_view arguments = {});
     ~TindaroProcess();
     TindaroProcess(const TindaroProcess&) = delete;
     TindaroProcess& operator=(const TindaroProcess&) = delete;
@@ -39,6 +43,8 @@ public:
     std::vector<HWND> messageBoxes() const;
 
     bool hasEnded() const;
+    // The exit code, once the process has ended.
+    std::optional<DWORD> exitCode() const;
     // Waits, with the common patience, for the process to end.
     bool waitForEnd() const;
 
