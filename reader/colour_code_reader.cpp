@@ -1,6 +1,7 @@
 #include "colour_code_reader.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace reader {
 
@@ -158,6 +159,8 @@ void ColourCodeReader::keepOnly(Band band, OptionId chosen) {
 }
 
 void ColourCodeReader::offerNextBand(Band band) {
+    // The tolerance is the last band: a reading is complete there, nothing comes after it.
+    assert(band != Band::Four);
     const auto next = static_cast<Band>(static_cast<int>(band) + 1);
     for (OptionId id = firstOption(next); id < endOption(next); ++id)
         m_model.setEnabled(id, true);

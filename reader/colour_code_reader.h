@@ -60,7 +60,7 @@ private:
 
     // In band order: the chosen option stays, disabled; the others of its band are hidden.
     void keepOnly(Band band, OptionId chosen);
-    // The band after this one is enabled.
+    // The band after this one is enabled; band is never the last.
     void offerNextBand(Band band);
     void setBand(Band band, bool visible, bool enabled);
     void showRange(double scaled, double factor);
