@@ -3,11 +3,47 @@
 #include "qt_text.h"
 #include "windows/message_box_gate.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace windows {
+
+namespace {
+
+// Qt's modality keeps the mouse and keyboard from the windows behind a box, but a window
+// manager, or the program itself, may still activate one of them; then the box comes
+// forward again, once that activation is over.
+class KeepInFront : public QObject {
+public:
+    explicit KeepInFront(QMessageBox& box) : m_box(&box) { qApp->installEventFilter(this); }
+    ~KeepInFront() override { qApp->removeEventFilter(this); }
+    KeepInFront(const KeepInFront&) = delete;
+    KeepInFront& operator=(const KeepInFront&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && watched != m_box && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            QTimer::singleShot(0, m_box, [box = m_box] {
+                if (box && box->isVisible()) {
+                    box->raise();
+                    box->activateWindow();
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMessageBox> m_box;
+};
+
+} // namespace
 
 void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<QString>& title) {
     QMessageBox box(QMessageBox::NoIcon, title.value_or(toQString(kApplicationName)), prompt,
@@ -17,6 +53,7 @@ void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<Q
     // No icon anywhere on the box, also not the one some styles put on an OK button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
+    const KeepInFront inFront(box);
     box.exec();
 }
 

@@ -2,7 +2,8 @@
 
 // The program's message boxes on Qt: a modal QMessageBox with the exact prompt and title, one
 // OK button and no icon, application-modal as the platform's own boxes are, so that every
-// window of the program is blocked behind it. The controllers count it as open meanwhile
+// window of the program is blocked behind it, and brought forward again whenever one of
+// those windows is activated. The controllers count it as open meanwhile
 // (windows/message_box_gate.h): Qt carries out a screen reader's "press" whatever the
 // modality, and the count is what keeps the windows still behind a box.
 

@@ -32,7 +32,8 @@ struct Seen {
     bool boxAlive = false;
     int visibleBoxes = 0;
     int aboutDialogs = 0;
-    QString reading; // Labeld while the box is open
+    QString reading;        // Labeld while the box is open
+    bool boxActive = false; // the box has the keyboard, in front of the program's windows
 };
 
 QList<QMessageBox*> visibleBoxes() {
@@ -120,13 +121,19 @@ private:
 void BoxGuardTest::nothingRunsBehindABox_data() {
     QTest::addColumn<Box>("box");
     QTest::addColumn<Target>("target");
-    QTest::addColumn<QString>("action"); // a control to press, or "close" for the window
+    // A control to press, "option" for an option of Form1, "close" for the window manager's
+    // close (Alt+F4), or "raise" for the window raised and activated as a click on its title
+    // would.
+    QTest::addColumn<QString>("action");
     const struct {
         const char* row;
         Box box;
         Target target;
         const char* action;
     } rows[] = {
+        {"rejected value, option pressed", Box::Rejected, Target::Form1, "option"},
+        {"rejected value, Form1 raised", Box::Rejected, Target::Form1, "raise"},
+        {"rejected value, frmAbout raised", Box::Rejected, Target::FrmAbout, "raise"},
         {"rejected value, Salir pressed", Box::Rejected, Target::Form1, "Command1"},
         {"rejected value, Otra vez pressed", Box::Rejected, Target::Form1, "otra"},
         {"rejected value, ? pressed", Box::Rejected, Target::Form1, "acercade"},
@@ -140,6 +147,10 @@ void BoxGuardTest::nothingRunsBehindABox_data() {
         {"unavailable, Salir pressed", Box::Unavailable, Target::Form1, "Command1"},
         {"unavailable, ? pressed", Box::Unavailable, Target::Form1, "acercade"},
         {"unavailable, Otra vez pressed", Box::Unavailable, Target::Form1, "otra"},
+        {"unavailable, option pressed", Box::Unavailable, Target::Form1, "option"},
+        {"unavailable, Form1 closed", Box::Unavailable, Target::Form1, "close"},
+        {"unavailable, Form1 raised", Box::Unavailable, Target::Form1, "raise"},
+        {"unavailable, frmAbout raised", Box::Unavailable, Target::FrmAbout, "raise"},
     };
     for (const auto& row : rows)
         QTest::newRow(row.row) << row.box << row.target << QString::fromLatin1(row.action);
@@ -161,8 +172,15 @@ void BoxGuardTest::nothingRunsBehindABox() {
                                                   : static_cast<QWidget*>(m_about.data());
         if (action == QLatin1String("close")) {
             window->windowHandle()->close();
+        } else if (action == QLatin1String("raise")) {
+            window->raise();
+            window->activateWindow();
         } else {
-            QWidget* control = window->findChild<QWidget*>(action);
+            // Chosen under the rejected value's box, on offer under the other.
+            const QString name = action != QLatin1String("option") ? action
+                                 : box == Box::Rejected            ? QStringLiteral("oro2")
+                                                                   : QStringLiteral("negro3");
+            QWidget* control = window->findChild<QWidget*>(name);
             QVERIFY(control != nullptr);
             press(*control);
         }
@@ -174,6 +192,7 @@ void BoxGuardTest::nothingRunsBehindABox() {
         seen.aboutAlive = !m_about.isNull();
         seen.visibleBoxes = static_cast<int>(visibleBoxes().size());
         seen.boxAlive = seen.visibleBoxes > 0;
+        seen.boxActive = seen.boxAlive && QApplication::activeWindow() == visibleBoxes().front();
         seen.aboutDialogs = aboutDialogs();
         if (m_form)
             seen.reading = tests::captionOf(*m_form, "Labeld");
@@ -190,6 +209,7 @@ void BoxGuardTest::nothingRunsBehindABox() {
     QVERIFY(seen.formAlive);
     QVERIFY(seen.aboutAlive);
     QVERIFY(seen.boxAlive);
+    QVERIFY(seen.boxActive);
     QCOMPARE(seen.visibleBoxes, 1);
     QCOMPARE(seen.aboutDialogs, 1);
     if (box == Box::Rejected)
