@@ -8,13 +8,16 @@
 //   laid out at and makes a new one when the DPI changes; the fonts live as long as the set.
 // - Room: a label wraps its text over its whole client area, a button centres one line
 //   inside its edges, an option puts one line after its mark.
+// - Check: checkCaptionFits() measures a window's captions as they end up, for the tests.
 
 #include "windows/layout_table.h"
 
 #include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 #include <windows.h>
 
 namespace windows::win32 {
@@ -65,5 +68,21 @@ bool fitsRoom(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& roo
 // texts fits room.
 FontSize fittedSize(HDC dc, WindowFonts& fonts, FontSize start, std::span<const std::wstring> texts,
                     const CaptionRoom& room);
+
+// Whether every caption of a created Form1 or frmAbout fits its control, with the font each
+// control has now: an in-process test calls it at any DPI, after any reading. It measures as
+// the fit step does, so a failure means a caption that no size down to 6 points fits.
+struct CaptionFit {
+    std::string_view name; // the row of the window's table
+    std::wstring caption;  // the control's text as it stands now
+    bool captionFits;
+    bool widestFits; // true for a row without a widest text
+    int fontHeight;  // the lfHeight of the control's font, in pixels
+    bool fits() const { return captionFits && widestFits; }
+};
+
+// One entry for every label, button and option of window, a Form1 (class kForm1Class) or a
+// frmAbout (kFrmAboutClass), in table order; empty for any other window.
+std::vector<CaptionFit> checkCaptionFits(HWND window);
 
 } // namespace windows::win32

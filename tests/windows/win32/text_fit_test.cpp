@@ -6,7 +6,7 @@
 #include "expected_dpi.h"
 #include "runtime/platform.h"
 #include "windows/form1_layout.h"
-#include "windows/win32/fit_check.h"
+#include "windows/win32/window_style.h"
 #include "windows/win32/form1.h"
 #include "windows/win32/frm_about.h"
 #include "windows/win32/loaded_windows.h"
