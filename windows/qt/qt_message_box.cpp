@@ -27,8 +27,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate && watched != m_box && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
+        if (event->type() == QEvent::WindowActivate && watched != m_box &&
+            watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
             QTimer::singleShot(0, m_box, [box = m_box] {
                 if (box && box->isVisible()) {
                     box->raise();

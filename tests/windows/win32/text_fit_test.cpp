@@ -6,11 +6,11 @@
 #include "expected_dpi.h"
 #include "runtime/platform.h"
 #include "windows/form1_layout.h"
-#include "windows/win32/window_style.h"
 #include "windows/win32/form1.h"
 #include "windows/win32/frm_about.h"
 #include "windows/win32/loaded_windows.h"
 #include "windows/win32/program.h"
+#include "windows/win32/window_style.h"
 
 #include <gtest/gtest.h>
 #include <memory>
