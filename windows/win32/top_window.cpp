@@ -5,7 +5,6 @@
 #include "win32_message_box.h"
 #include "win32_text.h"
 #include "win32_twips.h"
-#include "windows/message_box_gate.h"
 
 namespace windows::win32 {
 
@@ -114,7 +113,7 @@ LRESULT TopWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             const HWND focused = ::GetFocus();
             if (focused != nullptr && ::IsChild(m_hwnd, focused))
                 m_lastFocus = focused;
-        } else if (messageBoxOpen()) {
+        } else if (shownMessageBox() != nullptr) {
             ::PostMessageW(m_hwnd, kBringBoxForward, 0, 0);
         } else {
             restoreFocus();
@@ -127,19 +126,18 @@ LRESULT TopWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // A click on a window disabled behind the box: the box comes forward, as Windows
         // brings a modal dialog forward when its owner is clicked.
         if (static_cast<short>(LOWORD(lParam)) == HTERROR && isButtonDown(HIWORD(lParam)) &&
-            messageBoxOpen()) {
+            shownMessageBox() != nullptr) {
             bringMessageBoxForward(true);
             return TRUE;
         }
         return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
     case WM_WINDOWPOSCHANGED:
         if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER) == 0 &&
-            messageBoxOpen())
+            shownMessageBox() != nullptr)
             ::PostMessageW(m_hwnd, kBringBoxForward, 0, 0);
         return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
     case kBringBoxForward:
-        if (messageBoxOpen())
-            bringMessageBoxForward(false);
+        bringMessageBoxForward(false);
         return 0;
     case WM_CTLCOLORSTATIC: {
         const auto dc = reinterpret_cast<HDC>(wParam);

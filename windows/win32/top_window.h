@@ -7,8 +7,9 @@
 // - the children, laid out from the window's table at each DPI the window meets, the lines
 //   painted, and a click found by its control ID, which is its row;
 // - the keyboard focus kept across activation, as a dialog keeps it;
-// - while a message box of the program is open: no close, and a click on the window, or the
-//   window activated or raised, brings the box forward.
+// - while a message box of the program is on the screen, a click on the window, or the
+//   window activated or raised, brings the box forward; whether the window may close, then
+//   or ever, its controller says.
 
 #include "layout_controls.h"
 #include "loaded_windows.h"
