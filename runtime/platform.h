@@ -54,7 +54,9 @@ public:
     virtual ~Platform() = default;
     virtual Registry& registry() = 0;
     // Starts path as one program, never through a shell and never parsed as a command
-    // line. Throws ProgramStartError when it cannot be started.
+    // line. Throws ProgramStartError when it cannot be started. On Windows path must be a
+    // program file's full path, perhaps in one pair of quotes; a relative path or a script
+    // is not started.
     virtual void startProgram(const std::string& path, WindowStyle style) = 0;
     // The file's name when path names an existing file, empty text when nothing matches.
     virtual std::string fileTest(const std::string& path) = 0;

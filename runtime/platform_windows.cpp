@@ -1,6 +1,6 @@
 // The platform on Windows: the registry through advapi32, programs started with
-// CreateProcessA, the file test with FindFirstFileA. ANSI calls throughout, as the
-// program has always made them.
+// CreateProcessA (a Windows program by its full path, and nothing else), the file test with
+// FindFirstFileA. ANSI calls throughout, as the program has always made them.
 
 #include "platform.h"
 
@@ -48,13 +48,42 @@ public:
     long close(RegistryKey key) override { return ::RegCloseKey(toHkey(key)); }
 };
 
+// A path with a drive letter and a backslash, or a UNC path: one that names its file
+// wherever the program happens to run from.
+bool isFullPath(const std::string& path) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (path.size() >= 3 && letter(path[0]) && path[1] == ':' &&
+        (path[2] == '\\' || path[2] == '/'))
+        return true;
+    return path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
+}
+
+// What startProgram will start of a value as the registry holds it: one pair of quotes
+// around it taken away, as paths with spaces are often stored; then only a program file
+// named by its full path. A relative path would depend on the folder Tindaro was started
+// from, and a script (.bat, .cmd) would run through cmd.exe, which is exactly what a path
+// must never reach.
+std::string programPath(const std::string& value) {
+    std::string path = value;
+    if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
+        path = path.substr(1, path.size() - 2);
+    if (path.empty())
+        throw ProgramStartError("no program to start");
+    if (!isFullPath(path))
+        throw ProgramStartError("not a full path: " + path);
+    DWORD kind = 0;
+    if (!::GetBinaryTypeA(path.c_str(), &kind) ||
+        (kind != SCS_32BIT_BINARY && kind != SCS_64BIT_BINARY))
+        throw ProgramStartError("not a program file: " + path);
+    return path;
+}
+
 class WindowsPlatform : public Platform {
 public:
     Registry& registry() override { return m_registry; }
 
-    void startProgram(const std::string& path, WindowStyle style) override {
-        if (path.empty())
-            throw ProgramStartError("no program to start");
+    void startProgram(const std::string& value, WindowStyle style) override {
+        const std::string path = programPath(value);
         STARTUPINFOA startup{};
         startup.cb = sizeof(startup);
         startup.dwFlags = STARTF_USESHOWWINDOW;

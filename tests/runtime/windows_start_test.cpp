@@ -157,6 +157,65 @@ TEST_F(WindowsStartTest, StartSysInfoStartsMsinfo32InTheTry2Folder) {
     expectRanAsItself(odd() + "\\MSINFO32.EXE");
 }
 
+// What the registry may hold for try 1, and whether the launcher starts it: only a program
+// file by its full path, in one pair of quotes or none. Each refused value is one that would
+// start something if taken as it stands: a program beside Tindaro's working folder, or a
+// script through cmd.exe, either of which leaves its marker.
+TEST_F(WindowsStartTest, StartSysInfoStartsOnlyAProgramByItsFullPath) {
+    const std::string program = odd() + "\\sys info.exe";
+    placeMarkerWriter(program);
+    const std::string working = root() + "\\working";
+    std::filesystem::create_directories(working + "\\t");
+    placeMarkerWriter(working + "\\target.exe");
+    placeMarkerWriter(working + "\\t\\target.exe");
+    for (const char* script : {"\\run.bat", "\\run.cmd"})
+        std::ofstream(odd() + script) << "echo ran> \"" << odd() << "\\marker.txt\"\r\n";
+    std::ofstream(odd() + "\\text.exe") << "echo this is no program\r\n";
+    char saved[MAX_PATH]{};
+    ::GetCurrentDirectoryA(MAX_PATH, saved);
+    ASSERT_TRUE(::SetCurrentDirectoryA((working + "\\t").c_str()));
+
+    const struct {
+        const char* name;
+        std::string value;
+        bool starts;
+    } cases[] = {
+        {"full_path", program, true},
+        {"full_path_in_quotes", "\"" + program + "\"", true},
+        {"relative_name", "target.exe", false},
+        {"relative_folder", "..\\t\\target.exe", false},
+        {"root_of_the_current_drive", program.substr(2), false},
+        {"batch_file", odd() + "\\run.bat", false},
+        {"command_file", odd() + "\\run.cmd", false},
+        {"batch_file_in_quotes", "\"" + odd() + "\\run.bat\"", false},
+        {"text_named_exe", odd() + "\\text.exe", false},
+        {"one_quote_only", "\"" + program, false},
+        {"two_pairs_of_quotes", "\"\"" + program + "\"\"", false},
+    };
+    for (const auto& [name, value, starts] : cases) {
+        SCOPED_TRACE(name);
+        RealStartFakeRegistry platform;
+        platform.fakeRegistry.addValue(kHkeyLocalMachine, std::string(sysinfo::kPathKey), "PATH",
+                                       {runtime::kRegSz, value + "\0"s});
+        RecordingMessages messages;
+
+        sysinfo::StartSysInfo(platform, messages);
+
+        if (starts) {
+            EXPECT_TRUE(messages.shown.empty());
+            expectRanAsItself(program);
+            std::filesystem::remove(odd() + "\\marker.txt");
+        } else {
+            expectTheMessageOnce(messages);
+        }
+    }
+    ::SetCurrentDirectoryA(saved);
+    // A refused value started nothing: the box came instead, and no marker is anywhere.
+    expectNothingRan();
+    EXPECT_FALSE(std::filesystem::exists(working + "\\marker.txt"));
+    EXPECT_FALSE(std::filesystem::exists(working + "\\t\\marker.txt"));
+}
+
 TEST_F(WindowsStartTest, StartSysInfoShowsTheMessageWhenNothingCanBeStarted) {
     placeMarkerWriter(odd() + "\\other.exe");
     const struct {
