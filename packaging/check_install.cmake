@@ -9,10 +9,14 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
+set(icons)
+foreach(size 16 24 32 48 64 128 256)
+    list(APPEND icons share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
 foreach(path
         bin/tindaro
         share/applications/${APP_ID}.desktop
-        share/icons/hicolor/32x32/apps/${APP_ID}.png
+        ${icons}
         share/metainfo/${APP_ID}.metainfo.xml
         share/man/man1/tindaro.1.gz
         share/doc/tindaro/copyright

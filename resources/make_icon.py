@@ -1,9 +1,14 @@
 #!/usr/bin/python3
-"""Draws the window icon: a 32 x 32, 16-colour picture of a circuit card.
+"""Draws the window icon: a 16-colour picture of a circuit card, at every size it is shown.
 
 A green card with copper tracks, a black chip, a resistor banded yellow, violet, red and
-gold (the reading the program shows first) and gold contact fingers on its edge. Writes
-tindaro.png beside this script as a 4-bit palette PNG; only the standard library is used.
+gold (the reading the program shows first) and gold contact fingers on its edge, drawn on a
+32 x 32 grid and taken to each size pixel by pixel, so that the picture stays crisp. Writes
+beside this script, with the standard library only:
+- tindaro.ico: 16, 20, 24, 32, 40 and 48 px (100 % to 150 % of the small and large icon),
+  64 px, and 256 px (PNG-compressed, as Windows takes that size);
+- icons/<size>/tindaro.png: the sizes of the Linux icon theme, as 4-bit palette PNGs;
+- tindaro.png (32 px) and tindaro_icon.xpm (32 px, compiled into the Linux program).
 
     /usr/bin/python3 resources/make_icon.py
 """
@@ -13,6 +18,8 @@ import struct
 import zlib
 
 SIZE = 32
+ICO_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+THEME_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 PALETTE = [
     (0, 0, 0),        # 0 transparent
@@ -108,18 +115,26 @@ def draw():
     return pixels
 
 
+def scaled(pixels, size):
+    """The 32-grid drawing at size x size: each pixel takes the grid cell under its centre."""
+    return [[pixels[(2 * y + 1) * SIZE // (2 * size)][(2 * x + 1) * SIZE // (2 * size)]
+             for x in range(size)] for y in range(size)]
+
+
 def chunk(kind, data):
     body = kind + data
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
 def png(pixels):
+    size = len(pixels)
     rows = bytearray()
     for row in pixels:
         rows.append(0)  # no filter
-        for x in range(0, SIZE, 2):
-            rows.append(row[x] << 4 | row[x + 1])
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0)
+        padded = row + [TRANSPARENT] * (size % 2)
+        for x in range(0, len(padded), 2):
+            rows.append(padded[x] << 4 | padded[x + 1])
+    header = struct.pack(">IIBBBBB", size, size, 4, 3, 0, 0, 0)
     palette = b"".join(bytes(colour) for colour in PALETTE)
     alpha = bytes([0] + [255] * (len(PALETTE) - 1))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette) +
@@ -143,26 +158,46 @@ def xpm(pixels):
     return "\n".join(lines) + "\n"
 
 
-def ico(pixels):
-    """One 32 x 32 4-bit image: the colour bits bottom-up, then the mask (1 = transparent)."""
+def padded_to_four(row):
+    return bytes(row) + bytes(-len(row) % 4)
+
+
+def bmp_image(pixels):
+    """A 4-bit image: the colour bits bottom-up, then the mask (1 = transparent), every row
+    padded to four bytes."""
+    size = len(pixels)
     colour_rows = bytearray()
     mask_rows = bytearray()
     for row in reversed(pixels):
-        for x in range(0, SIZE, 2):
-            colour_rows.append(row[x] << 4 | row[x + 1])
+        padded = row + [TRANSPARENT] * (size % 2)
+        colour_rows += padded_to_four([padded[x] << 4 | padded[x + 1]
+                                       for x in range(0, len(padded), 2)])
         mask = 0
-        for x in range(SIZE):
+        for x in range(size):
             mask = mask << 1 | (row[x] == TRANSPARENT)
-        mask_rows += mask.to_bytes(SIZE // 8, "big")
+        mask <<= -size % 8
+        mask_rows += padded_to_four(mask.to_bytes((size + 7) // 8, "big"))
     # BITMAPINFOHEADER: the height counts colour and mask together.
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 4, 0,
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 4, 0,
                          len(colour_rows) + len(mask_rows), 0, 0, len(PALETTE), 0)
     palette = b"".join(bytes((blue, green, red, 0)) for red, green, blue in PALETTE)
-    image = header + palette + bytes(colour_rows) + bytes(mask_rows)
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, len(PALETTE), 0, 1, 4, len(image),
-                        len(directory) + 16)
-    return directory + entry + image
+    return header + palette + bytes(colour_rows) + bytes(mask_rows)
+
+
+def ico(picture):
+    images = []
+    for size in ICO_SIZES:
+        pixels = scaled(picture, size)
+        images.append((size, png(pixels) if size >= 256 else bmp_image(pixels)))
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    entries = b""
+    for size, image in images:
+        # A width or height of 256 is written as 0.
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, len(PALETTE), 0, 1, 4,
+                               len(image), offset)
+        offset += len(image)
+    return directory + entries + b"".join(image for _, image in images)
 
 
 if __name__ == "__main__":
@@ -171,3 +206,7 @@ if __name__ == "__main__":
     (here / "tindaro.png").write_bytes(png(picture))
     (here / "tindaro_icon.xpm").write_text(xpm(picture))
     (here / "tindaro.ico").write_bytes(ico(picture))
+    for size in THEME_SIZES:
+        folder = here / "icons" / f"{size}x{size}"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "tindaro.png").write_bytes(png(scaled(picture, size)))

@@ -111,9 +111,11 @@ expect_equal "the changelog's first entry is this version" \
 
 desktop_files=(
     /usr/share/applications/org.tindaro.Tindaro.desktop
-    /usr/share/icons/hicolor/32x32/apps/org.tindaro.Tindaro.png
     /usr/share/metainfo/org.tindaro.Tindaro.metainfo.xml
 )
+for size in 16 24 32 48 64 128 256; do
+    desktop_files+=("/usr/share/icons/hicolor/${size}x${size}/apps/org.tindaro.Tindaro.png")
+done
 for path in /usr/bin/tindaro /usr/share/man/man1/tindaro.1.gz "${desktop_files[@]}"; do
     expect_success "the package holds $path" grep -qxF "$path" "$scratch/files"
 done

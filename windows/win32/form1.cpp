@@ -32,7 +32,7 @@ Form1::Form1(LoadedWindows& windows)
     : TopWindow(windows, form1::controls(), form1::tabOrder(), form1::kClientSize) {
     createWindow(kForm1Class, form1::kCaption);
     hookOptions();
-    setIcons();
+    setIcons(controls().dpi());
     centreOnWorkArea();
     m_controller.start();
 }
@@ -49,15 +49,20 @@ void Form1::hookOptions() {
         m_optionHooks[id].attach(controls().at(form1::kFirstOptionRow + id), *this);
 }
 
-void Form1::setIcons() {
+void Form1::setIcons(UINT dpi) {
     // Set on the window as well as on its class: a window with a dialog frame shows only
-    // an icon that was given to it.
-    const UINT dpi = windowDpi(hwnd());
+    // an icon that was given to it. The old ones go once the window holds the new.
     const HINSTANCE instance = loadedWindows().instance();
-    m_bigIcon = loadProgramIcon(instance, systemMetricAt(SM_CXICON, dpi));
-    m_smallIcon = loadProgramIcon(instance, systemMetricAt(SM_CXSMICON, dpi));
-    ::SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_bigIcon));
-    ::SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
+    const HICON bigIcon = loadProgramIcon(instance, systemMetricAt(SM_CXICON, dpi));
+    const HICON smallIcon = loadProgramIcon(instance, systemMetricAt(SM_CXSMICON, dpi));
+    ::SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+    ::SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    for (const HICON old : {m_bigIcon, m_smallIcon}) {
+        if (old != nullptr)
+            ::DestroyIcon(old);
+    }
+    m_bigIcon = bigIcon;
+    m_smallIcon = smallIcon;
 }
 
 void Form1::centreOnWorkArea() {

@@ -25,7 +25,9 @@ public:
 
 private:
     void hookOptions();
-    void setIcons();
+    // The icons drawn for the size of the title bar and the taskbar at dpi.
+    void setIcons(UINT dpi);
+    void dpiChangedTo(UINT dpi) override { setIcons(dpi); }
     void centreOnWorkArea();
 
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -208,6 +208,7 @@ void TopWindow::dpiChanged(UINT dpi, const RECT& suggested) {
     layOut(dpi);
     ::SetWindowPos(m_hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    dpiChangedTo(dpi);
     ::InvalidateRect(m_hwnd, nullptr, TRUE);
 }
 
