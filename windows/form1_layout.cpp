@@ -15,8 +15,29 @@ constexpr ControlSpec label(std::string_view name, std::string_view caption, Twi
     return {.name = name, .kind = ControlKind::Label, .caption = caption, .rect = rect};
 }
 
-constexpr ControlSpec hiddenLabel(std::string_view name, std::string_view caption, TwipsRect rect) {
-    ControlSpec control = label(name, caption, rect);
+constexpr ControlSpec inGroup(ControlSpec control, FitGroup group) {
+    control.fitGroup = group;
+    return control;
+}
+
+constexpr ControlSpec heading(std::string_view name, std::string_view caption, TwipsRect rect) {
+    return inGroup(label(name, caption, rect), FitGroup::BandHeadings);
+}
+
+constexpr ControlSpec caption(std::string_view name, std::string_view text, TwipsRect rect) {
+    return inGroup(label(name, text, rect), FitGroup::ResultCaptions);
+}
+
+constexpr ControlSpec rangeCaption(std::string_view name, std::string_view text, TwipsRect rect) {
+    return inGroup(label(name, text, rect), FitGroup::RangeCaptions);
+}
+
+constexpr ControlSpec unit(std::string_view name, std::string_view letter, TwipsRect rect) {
+    return inGroup(label(name, letter, rect), FitGroup::Units);
+}
+
+constexpr ControlSpec hiddenUnit(std::string_view name, std::string_view letter, TwipsRect rect) {
+    ControlSpec control = unit(name, letter, rect);
     control.visibleAtStart = false;
     return control;
 }
@@ -28,13 +49,15 @@ constexpr ControlSpec result(std::string_view name, TwipsRect rect, std::string_
             .rect = rect,
             .rightAligned = true,
             .description = what,
-            .widest = widest};
+            .widest = widest,
+            .fitGroup = FitGroup::Figures};
 }
 
 constexpr ControlSpec ohmSign(std::string_view name, TwipsRect rect) {
     ControlSpec control = label(name, kOhmSign, rect);
     control.accessibleName = "ohmios";
     control.pointSize = kOhmPointSize;
+    control.fitGroup = FitGroup::OhmSigns;
     return control;
 }
 
@@ -53,36 +76,36 @@ constexpr ControlSpec button(std::string_view name, std::string_view caption, Tw
 
 // clang-format off
 constexpr std::array<ControlSpec, kFixedRowCount> kFixedControls{{
-    //     name       caption                                           left   top  width height
-    label("Label1",  "1a. Franja (valor 1)",                          {240,   120,  735,  375}),
-    label("Label2",  "2a. Franja (valor 2)",                          {1440,  120,  735,  495}),
-    label("Label3",  "3a. Franja (multiplicador)",                    {2520,  120,  975,  375}),
-    label("Label4",  "4a. Franja (tolerancia)",                       {3840,  120,  855,  495}),
-    label("Label5",  "Resultados:",                                   {5880,  120,  975,  255}),
-    label("Label11", "Lectura directa:",                              {5160,  600, 1215,  255}),
-    result("Labeld",                                                  {6360,  600,  735,  255}, "Lectura directa en ohmios", "99000000"),
-    ohmSign("Label6",                                                 {7200,  600,  135,  255}),
-    label("Label12", "Multiplo requerido:",                           {5160, 1080, 1455,  255}),
-    result("ko",                                                      {6600,  960,  375,  255}, "Multiplo requerido en kiloohmios", "990"),
-    label("Label9",  "k",                                             {7080,  960,  135,  255}),
-    ohmSign("Label8",                                                 {7200,  960,  135,  255}),
-    result("mo",                                                      {6720, 1320,  255,  255}, "Multiplo requerido en megaohmios", "9.9"),
-    label("Label10", "M",                                             {7080, 1320,  135,  255}),
-    ohmSign("Label7",                                                 {7200, 1320,  135,  255}),
-    label("Label22", "Tolerancia:",                                   {5160, 1920,  855,  255}),
-    result("tol",                                                     {6600, 1920,  495,  255}, "Tolerancia en por ciento", "10"),
-    label("Label24", "%",                                             {7200, 1920,  135,  255}),
-    label("Label13", "Rangos de valores de acuerdo a la tolerancia:", {5520, 2640, 1815,  495}),
-    label("Label14", "Maximo:",                                       {5280, 3600,  735,  255}),
-    result("max",                                                     {6360, 3600,  615,  255}, "Maximo del rango de valores", "1039.5"),
-    hiddenLabel("Label18", "k",                                       {7080, 3600,  135,  255}),
-    hiddenLabel("Label21", "M",                                       {7080, 3600,  135,  255}),
-    ohmSign("Label16",                                                {7200, 3600,  135,  255}),
-    label("Label15", "Minimo:",                                       {5280, 4320,  615,  255}),
-    result("min",                                                     {6360, 4320,  615,  255}, "Minimo del rango de valores", "940.5"),
-    hiddenLabel("Label19", "k",                                       {7080, 4320,  135,  255}),
-    hiddenLabel("Label20", "M",                                       {7080, 4320,  135,  255}),
-    ohmSign("Label17",                                                {7200, 4320,  135,  255}),
+    //  row                   caption                                           left   top  width height
+    heading("Label1",       "1a. Franja (valor 1)",                           {240,   120,  735,  375}),
+    heading("Label2",       "2a. Franja (valor 2)",                           {1440,  120,  735,  495}),
+    heading("Label3",       "3a. Franja (multiplicador)",                     {2520,  120,  975,  375}),
+    heading("Label4",       "4a. Franja (tolerancia)",                        {3840,  120,  855,  495}),
+    caption("Label5",       "Resultados:",                                    {5880,  120,  975,  255}),
+    caption("Label11",      "Lectura directa:",                               {5160,  600, 1215,  255}),
+    result("Labeld",                                                          {6360,  600,  735,  255}, "Lectura directa en ohmios", "99000000"),
+    ohmSign("Label6",                                                         {7200,  600,  135,  255}),
+    caption("Label12",      "Multiplo requerido:",                            {5160, 1080, 1455,  255}),
+    result("ko",                                                              {6600,  960,  375,  255}, "Multiplo requerido en kiloohmios", "990"),
+    unit("Label9",          "k",                                              {7080,  960,  135,  255}),
+    ohmSign("Label8",                                                         {7200,  960,  135,  255}),
+    result("mo",                                                              {6720, 1320,  255,  255}, "Multiplo requerido en megaohmios", "9.9"),
+    unit("Label10",         "M",                                              {7080, 1320,  135,  255}),
+    ohmSign("Label7",                                                         {7200, 1320,  135,  255}),
+    caption("Label22",      "Tolerancia:",                                    {5160, 1920,  855,  255}),
+    result("tol",                                                             {6600, 1920,  495,  255}, "Tolerancia en por ciento", "10"),
+    unit("Label24",         "%",                                              {7200, 1920,  135,  255}),
+    label("Label13",        "Rangos de valores de acuerdo a la tolerancia:",  {5520, 2640, 1815,  495}),
+    rangeCaption("Label14", "Maximo:",                                        {5280, 3600,  735,  255}),
+    result("max",                                                             {6360, 3600,  615,  255}, "Maximo del rango de valores", "1039.5"),
+    hiddenUnit("Label18",   "k",                                              {7080, 3600,  135,  255}),
+    hiddenUnit("Label21",   "M",                                              {7080, 3600,  135,  255}),
+    ohmSign("Label16",                                                        {7200, 3600,  135,  255}),
+    rangeCaption("Label15", "Minimo:",                                        {5280, 4320,  615,  255}),
+    result("min",                                                             {6360, 4320,  615,  255}, "Minimo del rango de valores", "940.5"),
+    hiddenUnit("Label19",   "k",                                              {7080, 4320,  135,  255}),
+    hiddenUnit("Label20",   "M",                                              {7080, 4320,  135,  255}),
+    ohmSign("Label17",                                                        {7200, 4320,  135,  255}),
     //    name     from           to
     line("Line1", 5040,    0,    5040, 5880),
     line("Line2", 5040, 2400,    7560, 2400),

@@ -25,6 +25,10 @@ enum class ControlKind {
     Picture, // a picture at the top-left corner of its rectangle
 };
 
+// Captions that belong together are drawn at one size, the largest at which all of them
+// fit (windows/caption_fit.h); the band headings also break into as many lines each.
+enum class FitGroup { None, BandHeadings, ResultCaptions, RangeCaptions, Figures, Units, OhmSigns };
+
 struct ControlSpec {
     std::string_view name{};
     ControlKind kind = ControlKind::Label;
@@ -46,6 +50,7 @@ struct ControlSpec {
     std::optional<reader::Rgb> lineColour{};
     // For a result label, the widest text a reading puts there: the label must fit it.
     std::string_view widest{};
+    FitGroup fitGroup = FitGroup::None;
 };
 
 // A name that no row has is a fault of the program, not of the user: it throws.

@@ -21,3 +21,26 @@ REGEDIT4
 FACES
     wine regedit /S "Z:${scratch//\//\\}\\faces.reg" </dev/null
 }
+
+# Wine's own faces instead (package fonts-wine), the nearest stand-in for Windows' metrics:
+# its Tahoma, Tahoma Bold, MS Sans Serif and Symbol in the prefix's fonts, and the faces of
+# Windows' dialogs back to Wine's defaults (Tahoma). This Tahoma has no ohm sign.
+tindaro_wine_own_faces_dir=/usr/share/wine/fonts
+
+tindaro_wine_own_faces() {
+    local scratch=$1 face
+    for face in tahoma.ttf tahomabd.ttf ms_sans_serif.ttf symbol.ttf; do
+        cp "$tindaro_wine_own_faces_dir/$face" "$WINEPREFIX/drive_c/windows/Fonts/"
+    done
+    rm -f "$WINEPREFIX/drive_c/windows/Fonts/$(basename "$tindaro_wine_face")"
+    cat >"$scratch/own_faces.reg" <<'FACES'
+REGEDIT4
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
+"Tahoma"=-
+"MS Shell Dlg"="MS Sans Serif"
+"MS Shell Dlg 2"="Tahoma"
+"MS Sans Serif"=-
+FACES
+    wine regedit /S "Z:${scratch//\//\\}\\own_faces.reg" </dev/null
+}

@@ -4,9 +4,10 @@
 # them under Wine against the real registry of a throwaway prefix, removed again at the end:
 # first the tests that open no window, side by side; then, on an X server of this script's
 # own, the tests that drive tindaro.exe, one at a time, at 96 DPI; then the DPI tests once
-# more at 144 DPI.
-# Installs nothing: ./build.sh test installs the cross compiler, Wine, Xvfb, xdotool and the
-# DejaVu face when missing. TINDARO_MINGW_BUILD_DIR builds somewhere else than build/mingw.
+# more at 144 DPI, and at both DPIs once more with Wine's own faces.
+# Installs nothing: ./build.sh test installs the cross compiler, Wine and its faces, Xvfb,
+# xdotool and the DejaVu face when missing. TINDARO_MINGW_BUILD_DIR builds somewhere else
+# than build/mingw.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -24,6 +25,10 @@ done
 . tests/wine/faces.sh
 [ -f "$tindaro_wine_face" ] || {
     echo "$0: $tindaro_wine_face is missing (package fonts-dejavu-extra)" >&2
+    exit 1
+}
+[ -f "$tindaro_wine_own_faces_dir/tahoma.ttf" ] || {
+    echo "$0: Wine's own faces are missing (package fonts-wine)" >&2
     exit 1
 }
 
@@ -124,5 +129,17 @@ wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
     >>"$scratch/wineboot.log" 2>&1 </dev/null
 restart_wineserver
 TINDARO_EXPECTED_DPI=144 ctest --test-dir "$build" --output-on-failure "${retry[@]}" -L gui_dpi ||
+    failed=1
+
+# The DPI tests with Wine's own Tahoma and MS Sans Serif, the nearest stand-in for Windows'
+# metrics, whose Tahoma has no ohm sign: at 144 DPI, then at 96 again.
+tindaro_wine_own_faces "$scratch"
+restart_wineserver
+TINDARO_EXPECTED_DPI=144 ctest --test-dir "$build" --output-on-failure "${retry[@]}" -L gui_dpi ||
+    failed=1
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
+    >>"$scratch/wineboot.log" 2>&1 </dev/null
+restart_wineserver
+TINDARO_EXPECTED_DPI=96 ctest --test-dir "$build" --output-on-failure "${retry[@]}" -L gui_dpi ||
     failed=1
 exit "$failed"

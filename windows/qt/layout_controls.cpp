@@ -3,6 +3,7 @@
 #include "option_button.h"
 #include "qt_text.h"
 #include "window_style.h"
+#include "windows/caption_fit.h"
 
 #include <QColor>
 #include <QFont>
@@ -83,11 +84,28 @@ void LayoutControls::create(std::span<const ControlSpec> table, QWidget& parent)
 }
 
 void LayoutControls::place(const TwipsScale& scale) const {
+    std::vector<int> starts;
     for (std::size_t row = 0; row < m_table.size(); ++row) {
-        const ControlSpec& control = m_table[row];
-        m_widgets[row]->setGeometry(toQRect(pixelRect(control, scale.dpiX(), scale.dpiY())));
-        if (control.kind == ControlKind::Label)
-            fitLabel(*static_cast<QLabel*>(m_widgets[row]), toQString(control.widest));
+        m_widgets[row]->setGeometry(toQRect(pixelRect(m_table[row], scale.dpiX(), scale.dpiY())));
+        starts.push_back(hundredthsOf(m_widgets[row]->font().pointSizeF()));
+    }
+    // Labels are fitted; buttons and options keep the window's size, which they have room
+    // for.
+    const std::vector<int> sizes =
+        fittedSizes(m_table, starts, [this](std::size_t row, int hundredths) -> Measured {
+            if (m_table[row].kind != ControlKind::Label)
+                return {true, 1};
+            const auto* label = static_cast<const QLabel*>(m_widgets[row]);
+            QFont font = label->font();
+            font.setPointSizeF(hundredths / 100.0);
+            return measureLabel(*label, font, toQString(m_table[row].widest));
+        });
+    for (std::size_t row = 0; row < m_table.size(); ++row) {
+        if (sizes[row] == starts[row])
+            continue;
+        QFont font = m_widgets[row]->font();
+        font.setPointSizeF(sizes[row] / 100.0);
+        m_widgets[row]->setFont(font);
     }
 }
 

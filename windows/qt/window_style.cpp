@@ -1,10 +1,9 @@
 #include "window_style.h"
 
-#include "windows/caption_fit.h"
-
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 namespace windows {
 
@@ -39,18 +38,15 @@ bool fitsLabel(const QLabel& label, const QFont& font, const QString& text) {
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-void fitLabel(QLabel& label, const QString& widest) {
-    QFont font = label.font();
-    const int start = hundredthsOf(font.pointSizeF());
-    const int fitted = fittedHundredths(start, [&](int hundredths) {
-        font.setPointSizeF(hundredths / 100.0);
-        return fitsLabel(label, font, label.text()) &&
-               (widest.isEmpty() || fitsLabel(label, font, widest));
-    });
-    if (fitted != start) {
-        font.setPointSizeF(fitted / 100.0);
-        label.setFont(font);
-    }
+Measured measureLabel(const QLabel& label, const QFont& font, const QString& widest) {
+    const QRect room = label.contentsRect();
+    const int flags = static_cast<int>(label.alignment()) |
+                      (label.wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+    const QFontMetrics metrics(font);
+    const int height = metrics.boundingRect(room, flags, label.text()).height();
+    const bool fits = fitsLabel(label, font, label.text()) &&
+                      (widest.isEmpty() || fitsLabel(label, font, widest));
+    return {fits, std::max(1, (height + metrics.lineSpacing() / 2) / metrics.lineSpacing())};
 }
 
 } // namespace windows

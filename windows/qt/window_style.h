@@ -3,6 +3,8 @@
 // What both windows share in how they look: the kind of window, the face of the captions,
 // and the step that makes a caption fit its rectangle.
 
+#include "windows/caption_fit.h"
+
 #include <QFont>
 #include <QString>
 
@@ -21,9 +23,10 @@ inline constexpr Qt::WindowFlags kFixedToolWindow =
 // in which "82000000" loses its leading 8.
 QFont windowFont();
 
-// The shared fit step (windows/caption_fit.h) for a label: its caption, and widest if there
-// is one, measured as the label wraps them.
-void fitLabel(QLabel& label, const QString& widest = {});
+// The Qt measure of the shared fit step (windows/caption_fit.h) for a label: whether its
+// caption, and widest if there is one, fit inside it in font, wrapped as the label wraps
+// them, and in how many lines the caption goes.
+Measured measureLabel(const QLabel& label, const QFont& font, const QString& widest);
 
 // Whether text fits inside the label, wrapped as the label wraps it, in font.
 bool fitsLabel(const QLabel& label, const QFont& font, const QString& text);

@@ -35,11 +35,6 @@ ChildClass classOf(const ControlSpec& control) {
     }
 }
 
-bool showsText(const ControlSpec& control) {
-    return control.kind == ControlKind::Label || control.kind == ControlKind::Button ||
-           control.kind == ControlKind::Option;
-}
-
 HMENU childId(std::size_t row) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(row)));
 }
@@ -111,24 +106,35 @@ void LayoutControls::addToolTip(HWND child, std::string_view text) {
 
 void LayoutControls::place(UINT dpi) {
     WindowFonts fonts(dpi);
-    const HDC dc = ::GetDC(nullptr);
+    std::vector<int> starts;
+    std::vector<CaptionRoom> rooms;
     for (std::size_t row = 0; row < m_table.size(); ++row) {
-        const HWND child = m_children[row];
-        if (child == nullptr)
-            continue;
         const ControlSpec& control = m_table[row];
         const PixelRect rect = pixelRectAt(control, dpi);
-        ::SetWindowPos(child, nullptr, rect.left, rect.top, rect.width, rect.height,
-                       SWP_NOZORDER | SWP_NOACTIVATE);
-        if (!showsText(control))
-            continue;
-        // A result label is empty in the table; its widest reading stands in for it.
-        const std::wstring texts[] = {toWide(control.caption), toWide(control.widest)};
-        const CaptionRoom room = captionRoom(control, {rect.width, rect.height}, dpi);
-        const FontSize size = fittedSize(dc, fonts, m_fontSizes[row], texts, room);
-        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(size)), TRUE);
+        if (m_children[row] != nullptr)
+            ::SetWindowPos(m_children[row], nullptr, rect.left, rect.top, rect.width, rect.height,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+        starts.push_back(m_fontSizes[row].hundredthsOfPoint);
+        rooms.push_back(captionRoom(control, {rect.width, rect.height}, dpi));
     }
-    ::ReleaseDC(nullptr, dc);
+    const ScreenDc dc;
+    const std::vector<int> sizes =
+        fittedSizes(m_table, starts, [&](std::size_t row, int hundredths) {
+            const DrawableCaption caption = drawableCaption(
+                dc.get(), fonts, {hundredths, m_fontSizes[row].bold}, toWide(m_table[row].caption));
+            return measureInRoom(dc.get(), fonts.get(caption.size), caption.text,
+                                 toWide(m_table[row].widest), rooms[row]);
+        });
+    for (std::size_t row = 0; row < m_table.size(); ++row) {
+        const HWND child = m_children[row];
+        if (child == nullptr || !showsCaption(m_table[row]))
+            continue;
+        const DrawableCaption caption = drawableCaption(
+            dc.get(), fonts, {sizes[row], m_fontSizes[row].bold}, toWide(m_table[row].caption));
+        if (!m_table[row].caption.empty() && windowText(child) != caption.text)
+            ::SetWindowTextW(child, caption.text.c_str());
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(caption.size)), TRUE);
+    }
     // The old fonts go only now that no child uses them any more.
     m_fonts.swap(fonts);
 }

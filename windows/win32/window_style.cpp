@@ -11,12 +11,34 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace windows::win32 {
 
 namespace {
 
 constexpr int kHundredthsPerInch = 7200;
+constexpr std::wstring_view kWindowFace = L"MS Shell Dlg 2";
+constexpr std::wstring_view kOhmSign = L"\u03A9";
+// Faces with the ohm sign that every Windows of the last twenty years has.
+constexpr std::wstring_view kOhmFaces[] = {L"Tahoma", L"Segoe UI", L"Arial",
+                                           L"Microsoft Sans Serif"};
+
+// Whether font, as the system made it, is the face asked for and has a glyph for every
+// character of text.
+bool drawsIn(HDC dc, HFONT font, std::wstring_view face, std::wstring_view text) {
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    wchar_t realised[LF_FACESIZE]{};
+    ::GetTextFaceW(dc, LF_FACESIZE, realised);
+    std::wstring glyphText(text);
+    std::vector<WORD> glyphs(glyphText.size());
+    const DWORD done = ::GetGlyphIndicesW(dc, glyphText.c_str(), static_cast<int>(glyphText.size()),
+                                          glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    ::SelectObject(dc, old);
+    const bool sameFace = face.empty() || ::lstrcmpiW(realised, std::wstring(face).c_str()) == 0;
+    return sameFace && done == glyphText.size() &&
+           std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
+}
 
 } // namespace
 
@@ -33,17 +55,36 @@ HFONT WindowFonts::get(FontSize size) {
     // Negative: the character height, as a point size means it, not the cell height.
     face.lfHeight = -::MulDiv(size.hundredthsOfPoint, static_cast<int>(m_dpi), kHundredthsPerInch);
     face.lfWeight = size.bold ? FW_BOLD : FW_NORMAL;
-    face.lfCharSet = DEFAULT_CHARSET;
+    face.lfCharSet = size.charSet;
     face.lfOutPrecision = OUT_DEFAULT_PRECIS;
     face.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     face.lfQuality = DEFAULT_QUALITY;
     face.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-    ::lstrcpynW(face.lfFaceName, L"MS Shell Dlg 2", LF_FACESIZE);
+    const std::wstring name(size.face.empty() ? kWindowFace : size.face);
+    ::lstrcpynW(face.lfFaceName, name.c_str(), LF_FACESIZE);
     const HFONT font = ::CreateFontIndirectW(&face);
     if (font == nullptr)
         throw SystemRefused("no se pudo crear la fuente de las ventanas");
     m_fonts.emplace(size, font);
     return font;
+}
+
+DrawableCaption drawableCaption(HDC dc, WindowFonts& fonts, FontSize size,
+                                std::wstring_view caption) {
+    if (caption != kOhmSign || drawsIn(dc, fonts.get(size), {}, caption))
+        return {size, std::wstring(caption)};
+    for (const std::wstring_view face : kOhmFaces) {
+        FontSize other = size;
+        other.face = face;
+        if (drawsIn(dc, fonts.get(other), face, caption))
+            return {other, std::wstring(caption)};
+    }
+    FontSize symbol = size;
+    symbol.face = L"Symbol";
+    symbol.charSet = SYMBOL_CHARSET;
+    if (drawsIn(dc, fonts.get(symbol), symbol.face, L"W"))
+        return {symbol, L"W"};
+    return {size, std::wstring(caption)};
 }
 
 CaptionRoom captionRoom(const ControlSpec& control, SIZE client, UINT dpi) {
@@ -77,16 +118,28 @@ bool fitsRoom(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& roo
     return needed.right - needed.left <= width && needed.bottom - needed.top <= height;
 }
 
-FontSize fittedSize(HDC dc, WindowFonts& fonts, FontSize start, std::span<const std::wstring> texts,
-                    const CaptionRoom& room) {
-    FontSize size = start;
-    size.hundredthsOfPoint = fittedHundredths(start.hundredthsOfPoint, [&](int hundredths) {
-        const HFONT font = fonts.get({hundredths, start.bold});
-        return std::all_of(texts.begin(), texts.end(), [&](const std::wstring& text) {
-            return fitsRoom(dc, font, text, room);
-        });
-    });
-    return size;
+namespace {
+
+// How many lines of font a text laid out in room needs.
+int linesOf(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& room) {
+    if (text.empty())
+        return 0;
+    RECT needed = room.rect;
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), &needed, room.format | DT_CALCRECT);
+    ::SelectObject(dc, old);
+    const int lineHeight = std::max(1, static_cast<int>(metrics.tmHeight));
+    return (needed.bottom - needed.top + lineHeight / 2) / lineHeight;
+}
+
+} // namespace
+
+Measured measureInRoom(HDC dc, HFONT font, std::wstring_view caption, std::wstring_view widest,
+                       const CaptionRoom& room) {
+    return {fitsRoom(dc, font, caption, room) && fitsRoom(dc, font, widest, room),
+            linesOf(dc, font, caption, room)};
 }
 
 namespace {
@@ -102,10 +155,6 @@ std::span<const ControlSpec> tableOf(HWND window) {
     return {};
 }
 
-bool showsText(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::Button || kind == ControlKind::Option;
-}
-
 } // namespace
 
 std::vector<CaptionFit> checkCaptionFits(HWND window) {
@@ -116,7 +165,7 @@ std::vector<CaptionFit> checkCaptionFits(HWND window) {
     for (std::size_t row = 0; row < table.size(); ++row) {
         const ControlSpec& control = table[row];
         const HWND child = ::GetDlgItem(window, controlId(row));
-        if (!showsText(control.kind) || child == nullptr)
+        if (!showsCaption(control) || child == nullptr)
             continue;
         RECT client{};
         ::GetClientRect(child, &client);
@@ -127,7 +176,7 @@ std::vector<CaptionFit> checkCaptionFits(HWND window) {
         const std::wstring caption = windowText(child);
         fits.push_back({control.name, caption, fitsRoom(dc, font, caption, room),
                         fitsRoom(dc, font, toWide(control.widest), room),
-                        static_cast<int>(face.lfHeight)});
+                        static_cast<int>(face.lfHeight), linesOf(dc, font, caption, room)});
     }
     ::ReleaseDC(window, dc);
     return fits;

@@ -10,6 +10,7 @@
 //   inside its edges, an option puts one line after its mark.
 // - Check: checkCaptionFits() measures a window's captions as they end up, for the tests.
 
+#include "windows/caption_fit.h"
 #include "windows/layout_table.h"
 
 #include <map>
@@ -25,6 +26,9 @@ namespace windows::win32 {
 struct FontSize {
     int hundredthsOfPoint;
     bool bold = false;
+    // Another face than the window's, for a caption the window's face cannot draw.
+    std::wstring_view face{};
+    BYTE charSet = DEFAULT_CHARSET;
     friend auto operator<=>(const FontSize&, const FontSize&) = default;
 };
 
@@ -53,6 +57,16 @@ private:
     std::map<FontSize, HFONT> m_fonts;
 };
 
+// A caption as a control can draw it, and the font to draw it in. The window's face may
+// lack the ohm sign (some Tahomas do): then it is drawn in the first face every Windows has
+// that has it, and last in "Symbol", whose "W" in the symbol character set is the ohm sign.
+struct DrawableCaption {
+    FontSize size;
+    std::wstring text;
+};
+DrawableCaption drawableCaption(HDC dc, WindowFonts& fonts, FontSize size,
+                                std::wstring_view caption);
+
 struct CaptionRoom {
     RECT rect;
     UINT format;
@@ -64,10 +78,24 @@ CaptionRoom captionRoom(const ControlSpec& control, SIZE client, UINT dpi);
 // Whether text, laid out in room with font, needs no more than the room's width and height.
 bool fitsRoom(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& room);
 
-// The fit step with this measure: from start down, the first size at which every one of
-// texts fits room.
-FontSize fittedSize(HDC dc, WindowFonts& fonts, FontSize start, std::span<const std::wstring> texts,
-                    const CaptionRoom& room);
+// The measure of the shared fit step (windows/caption_fit.h) for a row: its caption as the
+// control draws it, and its widest figure if it has one (a result label is empty in the
+// table), in room with font.
+Measured measureInRoom(HDC dc, HFONT font, std::wstring_view caption, std::wstring_view widest,
+                       const CaptionRoom& room);
+
+// The screen's device context, for measuring, released when it goes.
+class ScreenDc {
+public:
+    ScreenDc() : m_dc(::GetDC(nullptr)) {}
+    ~ScreenDc() { ::ReleaseDC(nullptr, m_dc); }
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+    HDC get() const { return m_dc; }
+
+private:
+    HDC m_dc;
+};
 
 // Whether every caption of a created Form1 or frmAbout fits its control, with the font each
 // control has now: an in-process test calls it at any DPI, after any reading. It measures as
@@ -78,6 +106,7 @@ struct CaptionFit {
     bool captionFits;
     bool widestFits; // true for a row without a widest text
     int fontHeight;  // the lfHeight of the control's font, in pixels
+    int lines;       // of the caption as the control breaks it
     bool fits() const { return captionFits && widestFits; }
 };
 

@@ -72,6 +72,7 @@ private slots:
     void everyReadingFits_data();
     void everyReadingFits();
     void ohmSignsKeepTheirSize();
+    void eachGroupIsOneSize();
     void theWindowFaceIsTheCarriedOne();
 
 private:
@@ -163,6 +164,27 @@ void TextFitTest::ohmSignsKeepTheirSize() {
         QVERIFY(QFontMetrics(label->font()).inFont(QChar(0x03A9)));
     }
     QCOMPARE(signs, 5);
+}
+
+// The labels of one group are one size, and the band headings break into as many lines each.
+void TextFitTest::eachGroupIsOneSize() {
+    std::map<windows::FitGroup, std::set<double>> sizes;
+    std::set<int> headingLines;
+    for (const windows::ControlSpec& control : windows::form1::controls()) {
+        if (control.fitGroup == windows::FitGroup::None)
+            continue;
+        const auto* label = m_form->findChild<QLabel*>(windows::toQString(control.name));
+        QVERIFY(label != nullptr);
+        sizes[control.fitGroup].insert(label->font().pointSizeF());
+        if (control.fitGroup == windows::FitGroup::BandHeadings)
+            headingLines.insert(windows::measureLabel(*label, label->font(), {}).lines);
+    }
+    QCOMPARE(sizes.size(), 6U);
+    for (const auto& [group, inGroup] : sizes)
+        QVERIFY2(inGroup.size() == 1, qPrintable(QStringLiteral("group %1: %2 sizes")
+                                                     .arg(static_cast<int>(group))
+                                                     .arg(inGroup.size())));
+    QCOMPARE(headingLines, std::set<int>{2});
 }
 
 void TextFitTest::theWindowFaceIsTheCarriedOne() {

@@ -122,14 +122,15 @@ TEST_F(DrawingTest, DisabledCaptionsAreDimmedTowardsTheirColour) {
 TEST_F(DrawingTest, TheOhmSignIsAGlyphNotTheMissingCharacterBox) {
     const int dpi = expectedDpi();
     // The detector itself, on this process's own drawing in the window's face: the face
-    // draws its box for an unassigned code point, and a glyph for the ohm sign.
+    // draws its box for an unassigned code point, and a glyph for a letter. (It may draw
+    // its box for the ohm sign too: the window then draws the sign in another face.)
     const ClientImage box =
         ClientImage::ofText(L"\uE000", L"MS Shell Dlg 2", windows::form1::kOhmPointSize, dpi);
-    const ClientImage omega =
-        ClientImage::ofText(L"\u03A9", L"MS Shell Dlg 2", windows::form1::kOhmPointSize, dpi);
+    const ClientImage letter =
+        ClientImage::ofText(L"W", L"MS Shell Dlg 2", windows::form1::kOhmPointSize, dpi);
     const reader::Rgb white{255, 255, 255};
     ASSERT_TRUE(isHollowRectangle(box, {0, 0, box.width(), box.height()}, white));
-    ASSERT_FALSE(isHollowRectangle(omega, {0, 0, omega.width(), omega.height()}, white));
+    ASSERT_FALSE(isHollowRectangle(letter, {0, 0, letter.width(), letter.height()}, white));
 
     const ClientImage image = capture();
     ASSERT_FALSE(image.empty());

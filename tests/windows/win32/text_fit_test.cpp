@@ -13,7 +13,9 @@
 #include "windows/win32/window_style.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -60,14 +62,39 @@ TEST_F(TextFit, EveryCaptionOfFrmAboutFits) {
     expectAllFit(windows::win32::checkCaptionFits(m_about->hwnd()));
 }
 
+// The captions of one group are one size, read back from the fonts the controls have, and
+// the band headings break into two lines each.
+TEST_F(TextFit, EachGroupOfForm1IsOneSize) {
+    std::map<windows::FitGroup, std::set<int>> heights;
+    std::set<int> headingLines;
+    for (const CaptionFit& fit : windows::win32::checkCaptionFits(m_form->hwnd())) {
+        const auto& control =
+            windows::form1::controls()[windows::rowOf(windows::form1::controls(), fit.name)];
+        if (control.fitGroup == windows::FitGroup::None)
+            continue;
+        heights[control.fitGroup].insert(fit.fontHeight);
+        if (control.fitGroup == windows::FitGroup::BandHeadings)
+            headingLines.insert(fit.lines);
+    }
+    EXPECT_EQ(heights.size(), 6U);
+    for (const auto& [group, inGroup] : heights)
+        EXPECT_EQ(inGroup.size(), 1U)
+            << "group " << static_cast<int>(group) << " has " << inGroup.size() << " sizes";
+    EXPECT_EQ(headingLines, std::set<int>{2});
+}
+
+// In the window's face, or where that face lacks the sign in one that has it.
 TEST_F(TextFit, TheOhmSignsAreEightAndAQuarterPoints) {
     const int dpi = tests::win32::expectedDpi();
     int signs = 0;
     for (const CaptionFit& fit : windows::win32::checkCaptionFits(m_form->hwnd())) {
-        if (fit.caption != L"\u03A9")
+        const auto& control =
+            windows::form1::controls()[windows::rowOf(windows::form1::controls(), fit.name)];
+        if (control.fitGroup != windows::FitGroup::OhmSigns)
             continue;
         ++signs;
         EXPECT_EQ(fit.fontHeight, -::MulDiv(825, dpi, 7200)) << fit.name;
+        EXPECT_TRUE(fit.caption == L"\u03A9" || fit.caption == L"W") << fit.name;
     }
     EXPECT_EQ(signs, 5);
 }
