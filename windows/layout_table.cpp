@@ -36,4 +36,10 @@ std::string spokenCaption(const ControlSpec& control) {
     return spoken;
 }
 
+std::string accessibleNameOf(const ControlSpec& control) {
+    if (!control.accessibleName.empty())
+        return std::string(control.accessibleName);
+    return spokenCaption(control);
+}
+
 } // namespace windows

@@ -72,4 +72,9 @@ PixelRect pixelRect(const ControlSpec& control, double dpiX, double dpiY);
 // an ampersand of the text. Labels show their captions as they stand.
 std::string spokenCaption(const ControlSpec& control);
 
+// The name an accessibility client reads for the row: accessibleName where the table gives
+// one, else the spoken caption; empty for a result label, which is named by the figure it
+// shows now.
+std::string accessibleNameOf(const ControlSpec& control);
+
 } // namespace windows

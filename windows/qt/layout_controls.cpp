@@ -60,10 +60,8 @@ void LayoutControls::create(std::span<const ControlSpec> table, QWidget& parent)
             widget->setToolTip(toQString(control.toolTip));
         if (!control.description.empty())
             widget->setAccessibleDescription(toQString(control.description));
-        if (!control.accessibleName.empty())
-            widget->setAccessibleName(toQString(control.accessibleName));
-        else if (!control.caption.empty())
-            widget->setAccessibleName(toQString(spokenCaption(control)));
+        if (const std::string name = accessibleNameOf(control); !name.empty())
+            widget->setAccessibleName(QString::fromStdString(name));
         if (control.pointSize > 0 || control.bold) {
             QFont font = widget->font();
             if (control.pointSize > 0)

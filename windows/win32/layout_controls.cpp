@@ -1,5 +1,6 @@
 #include "layout_controls.h"
 
+#include "control_accessible.h"
 #include "control_ids.h"
 #include "program_failure.h"
 #include "win32_text.h"
@@ -66,6 +67,7 @@ void LayoutControls::create(HWND parent) {
         if (m_table[row].kind == ControlKind::Line)
             continue;
         m_children[row] = createChild(row, parent);
+        makeAccessible(m_children[row], m_table[row]);
         if (!m_table[row].toolTip.empty())
             addToolTip(m_children[row], m_table[row].toolTip);
     }

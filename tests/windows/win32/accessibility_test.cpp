@@ -1,15 +1,21 @@
-// What a screen reader gets from the running Form1 through Microsoft Active Accessibility:
-// each option's name is its caption. Wine's oleacc has only a generic proxy for other
-// processes' windows, so the role, the checked state and the default action are read only
+// What a screen reader gets from the running Form1 and frmAbout through Microsoft Active
+// Accessibility: every control's name and description, as the Qt program gives them to
+// AT-SPI. Wine's oleacc has only a generic stand-in for the system's own object of another
+// process's control, so the role, the checked state and the default action are read only
 // on Windows.
 
 #include "control_windows.h"
 #include "driven_form1.h"
+#include "program_actions.h"
 #include "tindaro_process.h"
 #include "wide_text.h"
+#include "windows/form1_layout.h"
+#include "windows/frm_about_layout.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -77,13 +83,53 @@ protected:
     TindaroProcess m_program;
 };
 
-TEST_F(AccessibilityTest, EveryOptionIsNamedByItsCaption) {
-    for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
-        SCOPED_TRACE(std::string(reader::kOptions[id].name));
-        const Accessible option(optionWindow(m_program.form1(), id));
-        ASSERT_TRUE(option);
-        EXPECT_EQ(option.text(&IAccessible::get_accName), reader::colourOf(id).caption);
+// Every control of window as its row says: named by accessibleName or its spoken caption, a
+// result by the figure it shows, and described by the row's description where it has one.
+void expectNamedAndDescribed(HWND window, std::span<const windows::ControlSpec> table) {
+    for (const windows::ControlSpec& row : table) {
+        if (row.kind == windows::ControlKind::Line)
+            continue;
+        SCOPED_TRACE(std::string(row.name));
+        const HWND control = controlOf(window, table, row.name);
+        ASSERT_NE(control, nullptr);
+        const Accessible accessible(control);
+        ASSERT_TRUE(accessible);
+        std::string name = windows::accessibleNameOf(row);
+        if (name.empty())
+            name = textOf(control);
+        EXPECT_EQ(accessible.text(&IAccessible::get_accName), name.empty() ? "<none>" : name);
+        if (!row.description.empty()) {
+            EXPECT_EQ(accessible.text(&IAccessible::get_accDescription), row.description);
+        }
     }
+}
+
+TEST_F(AccessibilityTest, EveryControlIsNamedAndDescribedByItsRow) {
+    {
+        SCOPED_TRACE("Form1 at the start");
+        expectNamedAndDescribed(m_program.form1(), windows::form1::controls());
+    }
+    DrivenForm1 form1(m_program);
+    ASSERT_TRUE(form1.clickAll({"amarillo1", "violeta2", "rojo3", "oro2"}));
+    ASSERT_EQ(textOf(form1Control(m_program.form1(), "Labeld")), "4700");
+    {
+        SCOPED_TRACE("Form1 after a reading");
+        expectNamedAndDescribed(m_program.form1(), windows::form1::controls());
+    }
+    const HWND about = openFrmAbout(m_program);
+    ASSERT_NE(about, nullptr);
+    SCOPED_TRACE("frmAbout");
+    expectNamedAndDescribed(about, windows::frm_about::controls());
+}
+
+// What a screen reader says for each option: its colour, and which band it is of.
+TEST_F(AccessibilityTest, AnOptionIsItsColourAndItsBand) {
+    const Accessible rojo3(form1Control(m_program.form1(), "rojo3"));
+    ASSERT_TRUE(rojo3);
+    EXPECT_EQ(rojo3.text(&IAccessible::get_accName), "Rojo");
+    EXPECT_EQ(rojo3.text(&IAccessible::get_accDescription), "3a. Franja (multiplicador)");
+    const Accessible ohm(form1Control(m_program.form1(), "Label6"));
+    EXPECT_EQ(ohm.text(&IAccessible::get_accName), "ohmios");
 }
 
 TEST_F(AccessibilityTest, AnOptionIsARadioButtonThatAClickChecks) {
