@@ -1,12 +1,19 @@
-# Cross build for 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64). The
-# "-posix" compilers give the full C++ thread library; everything is linked statically so
-# that the .exe files run under Wine, or on Windows, with no MinGW DLLs beside them.
+# Cross build for 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64), linked
+# statically so that the .exe files run under Wine, or on Windows, with no MinGW DLLs beside
+# them. Debian's compilers come in two thread models, and TINDARO_MINGW_THREADS picks one:
+# "posix" (the default) gives the full C++ thread library, which GoogleTest needs; "win32",
+# for the program as shipped (the mingw-release preset), needs no winpthread, which the posix
+# model links into every program (26 KB of tindaro.exe). Nothing of the Windows program uses
+# the C++ thread library.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(TINDARO_MINGW_TRIPLET x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${TINDARO_MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${TINDARO_MINGW_TRIPLET}-g++-posix)
+if(NOT DEFINED TINDARO_MINGW_THREADS)
+    set(TINDARO_MINGW_THREADS posix)
+endif()
+set(CMAKE_C_COMPILER ${TINDARO_MINGW_TRIPLET}-gcc-${TINDARO_MINGW_THREADS})
+set(CMAKE_CXX_COMPILER ${TINDARO_MINGW_TRIPLET}-g++-${TINDARO_MINGW_THREADS})
 set(CMAKE_RC_COMPILER ${TINDARO_MINGW_TRIPLET}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${TINDARO_MINGW_TRIPLET})

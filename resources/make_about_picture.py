@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Draws the About dialog's picture: an 83 x 80, 24-bit picture of a resistor.
+"""Draws the About dialog's picture: an 83 x 80 picture of a resistor, in 12 colours.
 
 A beige resistor lying across a pale blue card, banded yellow, violet, red and gold (4.7 kΩ,
 the reading the program walks through first), with its two wire leads and a soft shadow.
 Writes about.png beside this script, and about.bmp, the same picture as the bitmap
-resource of tindaro.exe; only the standard library is used.
+resource of tindaro.exe (a palette bitmap of its colours); only the standard library is
+used.
 
     /usr/bin/python3 resources/make_about_picture.py
 """
@@ -88,13 +89,27 @@ def png(pixels):
 
 
 def bmp(pixels):
-    """24-bit, bottom-up, each row padded to four bytes, blue before green before red."""
-    padding = b"\0" * (-WIDTH * 3 % 4)
-    rows = b"".join(bytes(v for red, green, blue in row for v in (blue, green, red)) + padding
-                    for row in reversed(pixels))
-    info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
-    offset = 14 + len(info)
-    return struct.pack("<2sIHHI", b"BM", offset + len(rows), 0, 0, offset) + info + rows
+    """A palette bitmap of the picture's own colours, 4-bit when it has at most 16 (it has
+    12), bottom-up, each row padded to four bytes: a fifth of the 24-bit one, the same
+    pixels."""
+    colours = sorted({colour for row in pixels for colour in row})
+    bits = 4 if len(colours) <= 16 else 8
+    index = {colour: i for i, colour in enumerate(colours)}
+    rows = b""
+    for row in reversed(pixels):
+        indices = [index[colour] for colour in row]
+        if bits == 4:
+            indices += [0] * (len(indices) % 2)
+            packed = bytes(indices[x] << 4 | indices[x + 1] for x in range(0, len(indices), 2))
+        else:
+            packed = bytes(indices)
+        rows += packed + b"\0" * (-len(packed) % 4)
+    palette = b"".join(bytes((blue, green, red, 0)) for red, green, blue in colours)
+    info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, bits, 0, len(rows), 2835, 2835,
+                       len(colours), len(colours))
+    offset = 14 + len(info) + len(palette)
+    return (struct.pack("<2sIHHI", b"BM", offset + len(rows), 0, 0, offset) + info + palette
+            + rows)
 
 
 if __name__ == "__main__":

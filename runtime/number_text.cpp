@@ -1,10 +1,11 @@
 #include "number_text.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 
 namespace runtime {
 
@@ -37,6 +38,36 @@ Decimal decompose(double value) {
     if (*at != '\0')
         decimal.exponent = std::atoi(at + 1);
     return decimal;
+}
+
+// What writeNumber writes, and plain integers: [-]digits[.digits][e(+|-)digits]. Nothing
+// else, no space, sign before the exponent or separator of another locale, ever gets to
+// the C library.
+bool isNumberText(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at > from;
+    };
+    if (at < text.size() && text[at] == '-')
+        ++at;
+    if (!digits())
+        return false;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (!digits())
+            return false;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        if (!digits())
+            return false;
+    }
+    return at == text.size();
 }
 
 } // namespace
@@ -75,13 +106,20 @@ std::string writeNumber(double value) {
 }
 
 std::optional<double> readNumber(std::string_view text) {
-    if (text.empty())
+    if (text == "nan" || text == "inf" || text == "-inf")
+        return std::strtod(std::string(text).c_str(), nullptr);
+    if (!isNumberText(text))
         return std::nullopt;
-    double value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc{} || end != last)
+    // The C library reads the locale's separator, and the text always has a point: the
+    // point becomes whatever separator that is. (std::from_chars would need neither, but
+    // drags 33 KB of the C++ library into the Windows program.)
+    std::string local(text);
+    const char separator = *std::localeconv()->decimal_point;
+    std::replace(local.begin(), local.end(), '.', separator);
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(local.c_str(), &end);
+    if (end != local.c_str() + local.size() || (errno == ERANGE && std::isinf(value)))
         return std::nullopt;
     return value;
 }

@@ -19,7 +19,7 @@ dist=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 top=$(realpath "$here/../..")
 
-for tool in wine wineboot wineserver x86_64-w64-mingw32-g++-posix msiinfo wixl zip unzip Xvfb; do
+for tool in wine wineboot wineserver x86_64-w64-mingw32-g++-win32 msiinfo wixl zip unzip Xvfb; do
     command -v "$tool" >/dev/null || {
         echo "$0: $tool is missing" >&2
         exit 1
@@ -111,7 +111,7 @@ mkdir "$WINEPREFIX"
 wineserver -p
 wineboot -i >"$scratch/wineboot.log" 2>&1 </dev/null &
 boot=$!
-x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -municode -static \
+x86_64-w64-mingw32-g++-win32 -std=c++20 -O2 -municode -static \
     -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN \
     -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor -Wshadow -Wconversion -Werror \
     -I"$top" "$here/window_check.cpp" -o "$scratch/window_check.exe"

@@ -13,6 +13,14 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 2;
 
+// The interfaces the wrapper answers for, written out: the import library that defines them
+// brings 6 KB of other interfaces' identifiers along.
+constexpr GUID kIUnknown{0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+constexpr GUID kIDispatch{0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+constexpr GUID kIOleWindow{0x00000114, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+constexpr GUID kIAccessible{
+    0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+
 template <typename Function>
 Function functionOf(HMODULE module, const char* name) {
     const FARPROC found = module != nullptr ? ::GetProcAddress(module, name) : nullptr;
@@ -74,9 +82,9 @@ public:
         if (out == nullptr)
             return E_POINTER;
         *out = nullptr;
-        if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible)
+        if (id == kIUnknown || id == kIDispatch || id == kIAccessible)
             *out = static_cast<IAccessible*>(this);
-        else if (id == IID_IOleWindow)
+        else if (id == kIOleWindow)
             *out = static_cast<IOleWindow*>(this);
         else
             return E_NOINTERFACE;
@@ -200,12 +208,12 @@ LRESULT answerGetObject(HWND control, WPARAM wParam, const ControlSpec& row) {
     if (!calls.available())
         return ::DefSubclassProc(control, WM_GETOBJECT, wParam, static_cast<LPARAM>(OBJID_CLIENT));
     IAccessible* standard = nullptr;
-    if (FAILED(calls.createStandard(control, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(calls.createStandard(control, OBJID_CLIENT, kIAccessible,
                                     reinterpret_cast<void**>(&standard))))
         return 0;
     auto* wrapped = new ControlAccessible(control, row, standard);
     const LRESULT result =
-        calls.lresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(wrapped));
+        calls.lresultFromObject(kIAccessible, wParam, static_cast<IAccessible*>(wrapped));
     wrapped->Release();
     return result;
 }

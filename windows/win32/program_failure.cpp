@@ -3,6 +3,8 @@
 #include "win32_text.h"
 #include "windows/message_box_gate.h"
 
+#include <cstdlib>
+
 namespace windows::win32 {
 
 namespace {
@@ -46,4 +48,22 @@ void showFailure(std::string_view prompt, std::string_view reason) {
                   MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
 }
 
+[[noreturn]] void terminateWithReason() noexcept {
+    const std::exception_ptr thrown = std::current_exception();
+    showFailure(kFailedPrompt, thrown ? reasonOf(thrown) : std::string("std::terminate"));
+    std::abort();
+}
+
 } // namespace windows::win32
+
+// The C++ runtime's default terminate handler, replaced by the program's own: defined here,
+// libstdc++'s verbose one stays out of the link, and with it the demangler it prints with
+// (45 KB of tindaro.exe). Terminate comes only from an exception that nothing caught outside
+// a window procedure, or one thrown from a destructor: the program still says what was
+// thrown.
+namespace __gnu_cxx {
+void __verbose_terminate_handler();
+void __verbose_terminate_handler() {
+    windows::win32::terminateWithReason();
+}
+} // namespace __gnu_cxx

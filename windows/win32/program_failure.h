@@ -54,6 +54,9 @@ LRESULT guarded(Handler&& handler, Fallback&& fallback) noexcept {
     }
 }
 
+// The program's terminate handler: the reason in the box, then the end.
+[[noreturn]] void terminateWithReason() noexcept;
+
 // The box that tells the user why the program ends: prompt, then the reason. No window of
 // the program is left to own it.
 void showFailure(std::string_view prompt, std::string_view reason);
