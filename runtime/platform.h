@@ -5,8 +5,9 @@
 // Windows calls), starting a program, and the file test. systemPlatform() is the real one,
 // defined by the one platform source CMake picks; tests hand in fakes instead.
 
+#include "error.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace runtime {
@@ -42,9 +43,9 @@ public:
     virtual long close(RegistryKey key) = 0;
 };
 
-class ProgramStartError : public std::runtime_error {
+class ProgramStartError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    using Error::Error;
 };
 
 enum class WindowStyle { NormalFocus = 1 };

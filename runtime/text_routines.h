@@ -6,16 +6,17 @@
 // the runtime would refuse raises InvalidProcedureCall, as the form runtime raises its
 // error 5, so that callers see the same failures the program was written against.
 
+#include "error.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace runtime {
 
-class InvalidProcedureCall : public std::invalid_argument {
+class InvalidProcedureCall : public Error {
 public:
-    using std::invalid_argument::invalid_argument;
+    using Error::Error;
 };
 
 // count copies of character; a negative count raises.

@@ -5,7 +5,7 @@
 namespace runtime {
 
 TypeMismatch::TypeMismatch(const std::string& text)
-    : std::runtime_error("Type mismatch: \"" + text + "\" is not a number") {}
+    : Error("Type mismatch: \"" + text + "\" is not a number") {}
 
 std::string Variant::text() const {
     struct Visitor {

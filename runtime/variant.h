@@ -4,15 +4,16 @@
 // or text, with exactly the operations the handlers use. Arithmetic always gives a double
 // and reads a text operand as its number; a text that is not a number is a type mismatch.
 
+#include "error.h"
+
 #include <compare>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <variant>
 
 namespace runtime {
 
-class TypeMismatch : public std::runtime_error {
+class TypeMismatch : public Error {
 public:
     explicit TypeMismatch(const std::string& text);
 };

@@ -6,12 +6,12 @@
 // a tab position is written down once, here, for both.
 
 #include "reader/colour_table.h"
+#include "runtime/error.h"
 #include "twips.h"
 
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -54,10 +54,10 @@ struct ControlSpec {
 };
 
 // A name that no row has is a fault of the program, not of the user: it throws.
-class NoSuchControl : public std::logic_error {
+class NoSuchControl : public runtime::Error {
 public:
     explicit NoSuchControl(std::string_view name)
-        : std::logic_error("no control named \"" + std::string(name) + "\"") {}
+        : runtime::Error("no control named \"" + std::string(name) + "\"") {}
 };
 
 // The index of the row called name; throws NoSuchControl when there is none.

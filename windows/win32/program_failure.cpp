@@ -4,6 +4,8 @@
 #include "windows/message_box_gate.h"
 
 #include <cstdlib>
+#include <new>
+#include <typeinfo>
 
 namespace windows::win32 {
 
@@ -15,7 +17,7 @@ std::optional<std::string> g_failure;
 } // namespace
 
 SystemRefused::SystemRefused(std::string_view what)
-    : std::runtime_error(std::string(what) + " (error " + std::to_string(::GetLastError()) + ")") {}
+    : runtime::Error(std::string(what) + " (error " + std::to_string(::GetLastError()) + ")") {}
 
 std::string reasonOf(std::exception_ptr failure) {
     try {
@@ -67,3 +69,57 @@ void __verbose_terminate_handler() {
     windows::win32::terminateWithReason();
 }
 } // namespace __gnu_cxx
+
+// The C++ library's own throw helpers, which its containers and strings call on a fault (a
+// size beyond any memory, a position past the end), defined here for the Windows program:
+// libstdc++'s throw std::length_error and its kin, whose message strings drag that second
+// kind of string and its exception classes into the program (runtime/error.h). These throw
+// the same messages as the program's own errors, and the program catches by std::exception
+// only, so the barrier still shows what failed.
+namespace std {
+void __throw_bad_alloc() {
+    throw std::bad_alloc();
+}
+void __throw_bad_array_new_length() {
+    throw std::bad_array_new_length();
+}
+void __throw_bad_cast() {
+    throw std::bad_cast();
+}
+void __throw_bad_typeid() {
+    throw std::bad_typeid();
+}
+void __throw_bad_exception() {
+    throw std::bad_exception();
+}
+void __throw_logic_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_domain_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_invalid_argument(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_length_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_out_of_range(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_out_of_range_fmt(const char* format, ...) {
+    throw runtime::Error(format);
+}
+void __throw_runtime_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_range_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_overflow_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_underflow_error(const char* what) {
+    throw runtime::Error(what);
+}
+} // namespace std

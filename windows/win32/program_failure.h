@@ -15,6 +15,8 @@
 #include <string_view>
 #include <windows.h>
 
+#include "runtime/error.h"
+
 namespace windows::win32 {
 
 inline constexpr int kStartFailedExitCode = 2;
@@ -25,7 +27,7 @@ inline constexpr std::string_view kFailedPrompt =
     "Tindaro encontró un error interno y tiene que cerrarse.";
 
 // A system call refused: what was asked, and GetLastError() at that moment.
-class SystemRefused : public std::runtime_error {
+class SystemRefused : public runtime::Error {
 public:
     explicit SystemRefused(std::string_view what);
 };
