@@ -6,7 +6,7 @@ gold (the reading the program shows first) and gold contact fingers on its edge,
 32 x 32 grid and taken to each size pixel by pixel, so that the picture stays crisp. Writes
 beside this script, with the standard library only:
 - tindaro.ico: 16, 20, 24, 32, 40 and 48 px (100 % to 150 % of the small and large icon),
-  64 px, and 256 px (PNG-compressed, as Windows takes that size);
+  64 px and 256 px, each PNG-compressed;
 - icons/<size>/tindaro.png: the sizes of the Linux icon theme, as 4-bit palette PNGs;
 - tindaro.png (32 px) and tindaro_icon.xpm (32 px, compiled into the Linux program).
 
@@ -158,37 +158,13 @@ def xpm(pixels):
     return "\n".join(lines) + "\n"
 
 
-def padded_to_four(row):
-    return bytes(row) + bytes(-len(row) % 4)
-
-
-def bmp_image(pixels):
-    """A 4-bit image: the colour bits bottom-up, then the mask (1 = transparent), every row
-    padded to four bytes."""
-    size = len(pixels)
-    colour_rows = bytearray()
-    mask_rows = bytearray()
-    for row in reversed(pixels):
-        padded = row + [TRANSPARENT] * (size % 2)
-        colour_rows += padded_to_four([padded[x] << 4 | padded[x + 1]
-                                       for x in range(0, len(padded), 2)])
-        mask = 0
-        for x in range(size):
-            mask = mask << 1 | (row[x] == TRANSPARENT)
-        mask <<= -size % 8
-        mask_rows += padded_to_four(mask.to_bytes((size + 7) // 8, "big"))
-    # BITMAPINFOHEADER: the height counts colour and mask together.
-    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 4, 0,
-                         len(colour_rows) + len(mask_rows), 0, 0, len(PALETTE), 0)
-    palette = b"".join(bytes((blue, green, red, 0)) for red, green, blue in PALETTE)
-    return header + palette + bytes(colour_rows) + bytes(mask_rows)
-
-
 def ico(picture):
     images = []
     for size in ICO_SIZES:
         pixels = scaled(picture, size)
-        images.append((size, png(pixels) if size >= 256 else bmp_image(pixels)))
+        # PNG-compressed at every size, as Windows reads them since Vista: a tenth of the
+        # bitmaps at 64 px.
+        images.append((size, png(pixels)))
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = len(directory) + 16 * len(images)
     entries = b""

@@ -169,7 +169,7 @@ void Form1::closeWindow() {
 void Form1::openAbout() {
     // Owned by the hidden window, not by Form1, so that it lives on after Form1 is closed
     // and keeps the program running meanwhile. A second click shows the same dialog again.
-    frmAbout* about = loadedWindows().find<frmAbout>();
+    auto* about = static_cast<frmAbout*>(loadedWindows().byClass(kFrmAboutClass));
     if (about == nullptr) {
         auto created = std::make_unique<frmAbout>(loadedWindows(), runtime::systemPlatform());
         about = created.get();

@@ -3,6 +3,8 @@
 #include "top_window.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace windows::win32 {
 
@@ -49,6 +51,17 @@ std::vector<HWND> LoadedWindows::handles() const {
             handles.push_back(window->hwnd());
     }
     return handles;
+}
+
+TopWindow* LoadedWindows::byClass(const wchar_t* windowClass) const {
+    for (const auto& loaded : m_windows) {
+        wchar_t name[64]{};
+        if (isLoaded(*loaded) &&
+            ::GetClassNameW(loaded->hwnd(), name, static_cast<int>(std::size(name))) > 0 &&
+            std::wstring_view(name) == windowClass)
+            return loaded.get();
+    }
+    return nullptr;
 }
 
 TopWindow* LoadedWindows::byHandle(HWND window) const {

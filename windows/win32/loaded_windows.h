@@ -40,14 +40,8 @@ public:
     std::vector<HWND> handles() const;
     // The loaded window whose HWND this is, or nullptr.
     TopWindow* byHandle(HWND window) const;
-    template <typename Window>
-    Window* find() const {
-        for (const auto& loaded : m_windows) {
-            if (auto* window = dynamic_cast<Window*>(loaded.get()); window && isLoaded(*loaded))
-                return window;
-        }
-        return nullptr;
-    }
+    // The loaded window of this window class (kForm1Class, kFrmAboutClass), or nullptr.
+    TopWindow* byClass(const wchar_t* windowClass) const;
 
 private:
     static bool isLoaded(const TopWindow& window);

@@ -8,14 +8,14 @@
 //   then closes its windows, shows the reason in a box and ends with kFailedExitCode.
 // - A failure before the loop runs is shown the same way and ends with kStartFailedExitCode.
 
+#include "runtime/error.h"
+
 #include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <windows.h>
-
-#include "runtime/error.h"
 
 namespace windows::win32 {
 

@@ -48,7 +48,8 @@ WindowFonts::~WindowFonts() {
 }
 
 HFONT WindowFonts::get(FontSize size) {
-    const auto found = m_fonts.find(size);
+    const auto found = std::find_if(m_fonts.begin(), m_fonts.end(),
+                                    [&size](const auto& made) { return made.first == size; });
     if (found != m_fonts.end())
         return found->second;
     LOGFONTW face{};
@@ -65,7 +66,7 @@ HFONT WindowFonts::get(FontSize size) {
     const HFONT font = ::CreateFontIndirectW(&face);
     if (font == nullptr)
         throw SystemRefused("no se pudo crear la fuente de las ventanas");
-    m_fonts.emplace(size, font);
+    m_fonts.emplace_back(size, font);
     return font;
 }
 

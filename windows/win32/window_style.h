@@ -13,7 +13,6 @@
 #include "windows/caption_fit.h"
 #include "windows/layout_table.h"
 
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,7 +53,8 @@ public:
 
 private:
     UINT m_dpi;
-    std::map<FontSize, HFONT> m_fonts;
+    // A handful of sizes at the most: a list, searched from the front.
+    std::vector<std::pair<FontSize, HFONT>> m_fonts;
 };
 
 // A caption as a control can draw it, and the font to draw it in. The window's face may
