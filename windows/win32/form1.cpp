@@ -125,8 +125,12 @@ void Form1::drawOption(OptionId id, const reader::OptionState& state) {
     const WPARAM check = state.value ? BST_CHECKED : BST_UNCHECKED;
     if (static_cast<WPARAM>(::SendMessageW(option, BM_GETCHECK, 0, 0)) != check)
         ::SendMessageW(option, BM_SETCHECK, check, 0);
-    ::EnableWindow(option, state.enabled);
-    ::ShowWindow(option, state.visible ? SW_SHOWNA : SW_HIDE);
+    // Only what changes: each change is a round of messages and a repaint.
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(option, GWL_STYLE));
+    if (((style & WS_DISABLED) == 0) != state.enabled)
+        ::EnableWindow(option, state.enabled);
+    if (((style & WS_VISIBLE) != 0) != state.visible)
+        ::ShowWindow(option, state.visible ? SW_SHOWNA : SW_HIDE);
     m_drawing = false;
 }
 
@@ -140,7 +144,9 @@ void Form1::drawResult(reader::ResultLabel label, const std::string& text) {
 }
 
 void Form1::drawUnit(reader::UnitLabel label, bool visible) {
-    ::ShowWindow(unitLabel(controls(), label), visible ? SW_SHOWNA : SW_HIDE);
+    const HWND unit = unitLabel(controls(), label);
+    if (((::GetWindowLongPtrW(unit, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
+        ::ShowWindow(unit, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void Form1::paintNow() {

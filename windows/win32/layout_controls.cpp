@@ -36,6 +36,35 @@ ChildClass classOf(const ControlSpec& control) {
     }
 }
 
+// The children moved in one go, as one change of the window: moved one by one, each move is
+// a round of messages of its own.
+class ChildMoves {
+public:
+    explicit ChildMoves(std::size_t count)
+        : m_moves(::BeginDeferWindowPos(static_cast<int>(count))) {}
+    ChildMoves(const ChildMoves&) = delete;
+    ChildMoves& operator=(const ChildMoves&) = delete;
+    ~ChildMoves() { done(); }
+
+    void move(HWND child, const PixelRect& rect) {
+        constexpr UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+        if (m_moves != nullptr)
+            m_moves = ::DeferWindowPos(m_moves, child, nullptr, rect.left, rect.top, rect.width,
+                                       rect.height, flags);
+        // Without a batch (the system refused one), one by one.
+        if (m_moves == nullptr)
+            ::SetWindowPos(child, nullptr, rect.left, rect.top, rect.width, rect.height, flags);
+    }
+    void done() {
+        if (m_moves != nullptr)
+            ::EndDeferWindowPos(m_moves);
+        m_moves = nullptr;
+    }
+
+private:
+    HDWP m_moves;
+};
+
 HMENU childId(std::size_t row) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(row)));
 }
@@ -54,7 +83,7 @@ LayoutControls::LayoutControls(std::span<const ControlSpec> table,
     }
 }
 
-void LayoutControls::create(HWND parent) {
+void LayoutControls::create(HWND parent, UINT dpi) {
     // Creation order is the order of the children, which is the order Tab walks.
     std::vector<std::size_t> order;
     for (const std::string_view name : m_tabOrder)
@@ -66,21 +95,22 @@ void LayoutControls::create(HWND parent) {
     for (const std::size_t row : order) {
         if (m_table[row].kind == ControlKind::Line)
             continue;
-        m_children[row] = createChild(row, parent);
+        m_children[row] = createChild(row, parent, dpi);
         makeAccessible(m_children[row], m_table[row]);
         if (!m_table[row].toolTip.empty())
             addToolTip(m_children[row], m_table[row].toolTip);
     }
 }
 
-HWND LayoutControls::createChild(std::size_t row, HWND parent) const {
+HWND LayoutControls::createChild(std::size_t row, HWND parent, UINT dpi) const {
     const ControlSpec& control = m_table[row];
     const ChildClass kind = classOf(control);
+    const PixelRect rect = pixelRectAt(control, dpi);
     const DWORD visible = control.visibleAtStart ? WS_VISIBLE : 0;
     const auto instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    const HWND child = ::CreateWindowExW(0, kind.className, toWide(control.caption).c_str(),
-                                         WS_CHILD | visible | kind.style, 0, 0, 0, 0, parent,
-                                         childId(row), instance, nullptr);
+    const HWND child = ::CreateWindowExW(
+        0, kind.className, toWide(control.caption).c_str(), WS_CHILD | visible | kind.style,
+        rect.left, rect.top, rect.width, rect.height, parent, childId(row), instance, nullptr);
     if (child == nullptr)
         throw SystemRefused("no se pudo crear el control " + std::string(control.name));
     return child;
@@ -106,19 +136,20 @@ void LayoutControls::addToolTip(HWND child, std::string_view text) {
     ::SendMessageW(m_toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void LayoutControls::place(UINT dpi) {
+void LayoutControls::place(UINT dpi, bool move) {
     WindowFonts fonts(dpi);
     std::vector<int> starts;
     std::vector<CaptionRoom> rooms;
+    ChildMoves moves(move ? m_children.size() : 0);
     for (std::size_t row = 0; row < m_table.size(); ++row) {
         const ControlSpec& control = m_table[row];
         const PixelRect rect = pixelRectAt(control, dpi);
-        if (m_children[row] != nullptr)
-            ::SetWindowPos(m_children[row], nullptr, rect.left, rect.top, rect.width, rect.height,
-                           SWP_NOZORDER | SWP_NOACTIVATE);
+        if (move && m_children[row] != nullptr)
+            moves.move(m_children[row], rect);
         starts.push_back(m_fontSizes[row].hundredthsOfPoint);
         rooms.push_back(captionRoom(control, {rect.width, rect.height}, dpi));
     }
+    moves.done();
     const ScreenDc dc;
     const std::vector<int> sizes =
         fittedSizes(m_table, starts, [&](std::size_t row, int hundredths) {
@@ -135,7 +166,9 @@ void LayoutControls::place(UINT dpi) {
             dc.get(), fonts, {sizes[row], m_fontSizes[row].bold}, toWide(m_table[row].caption));
         if (!m_table[row].caption.empty() && windowText(child) != caption.text)
             ::SetWindowTextW(child, caption.text.c_str());
-        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(caption.size)), TRUE);
+        // Redrawn at once only on a window on the screen; a new one paints when it is shown.
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(caption.size)),
+                       ::IsWindowVisible(::GetParent(child)));
     }
     // The old fonts go only now that no child uses them any more.
     m_fonts.swap(fonts);

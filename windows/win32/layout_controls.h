@@ -21,9 +21,11 @@ class LayoutControls {
 public:
     LayoutControls(std::span<const ControlSpec> table, std::span<const std::string_view> tabOrder);
 
-    // Throws SystemRefused when a child cannot be made.
-    void create(HWND parent);
-    void place(UINT dpi);
+    // Makes every child on its rectangle at dpi; throws SystemRefused when one cannot be made.
+    void create(HWND parent, UINT dpi);
+    // Each child on its rectangle at dpi (moved only when moved is true: create() has put
+    // them there already), in the fonts its captions fit at that DPI.
+    void place(UINT dpi, bool move = true);
 
     UINT dpi() const { return m_fonts.dpi(); }
     std::span<const ControlSpec> table() const { return m_table; }
@@ -37,7 +39,7 @@ public:
     void paintLines(HDC dc) const;
 
 private:
-    HWND createChild(std::size_t row, HWND parent) const;
+    HWND createChild(std::size_t row, HWND parent, UINT dpi) const;
     void addToolTip(HWND child, std::string_view text);
 
     std::span<const ControlSpec> m_table;

@@ -54,9 +54,9 @@ void TopWindow::createWindow(const wchar_t* className, std::string_view caption)
                       m_windows.instance(), this);
     if (m_hwnd == nullptr)
         throw SystemRefused("no se pudo crear la ventana " + std::string(caption));
-    m_controls.create(m_hwnd);
     const UINT dpi = windowDpi(m_hwnd);
-    layOut(dpi);
+    m_controls.create(m_hwnd, dpi);
+    m_controls.place(dpi, false);
     const SIZE size = windowSizeFor(m_clientSize, kStyle, kExStyle, dpi);
     ::SetWindowPos(m_hwnd, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
