@@ -124,22 +124,21 @@ restart_wineserver
 TINDARO_EXPECTED_DPI=96 ctest --test-dir "$build" --output-on-failure "${retry[@]}" -L gui ||
     failed=1
 
-# The DPI tests once more, at 144 DPI.
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
-    >>"$scratch/wineboot.log" 2>&1 </dev/null
-restart_wineserver
-TINDARO_EXPECTED_DPI=144 ctest --test-dir "$build" --output-on-failure "${retry[@]}" -L gui_dpi ||
-    failed=1
+# The DPI tests (label gui_dpi) again with the screen at another DPI, which the server takes
+# only when it starts again.
+dpi_pass() {
+    local dpi=$1
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        >>"$scratch/wineboot.log" 2>&1 </dev/null
+    restart_wineserver
+    TINDARO_EXPECTED_DPI=$dpi ctest --test-dir "$build" --output-on-failure "${retry[@]}" \
+        -L gui_dpi || failed=1
+}
 
-# The DPI tests with Wine's own Tahoma and MS Sans Serif, the nearest stand-in for Windows'
-# metrics, whose Tahoma has no ohm sign: at 144 DPI, then at 96 again.
+# At 144 DPI; then at both DPIs with Wine's own Tahoma and MS Sans Serif, the nearest
+# stand-in for Windows' metrics, whose Tahoma has no ohm sign.
+dpi_pass 144
 tindaro_wine_own_faces "$scratch"
-restart_wineserver
-TINDARO_EXPECTED_DPI=144 ctest --test-dir "$build" --output-on-failure "${retry[@]}" -L gui_dpi ||
-    failed=1
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
-    >>"$scratch/wineboot.log" 2>&1 </dev/null
-restart_wineserver
-TINDARO_EXPECTED_DPI=96 ctest --test-dir "$build" --output-on-failure "${retry[@]}" -L gui_dpi ||
-    failed=1
+dpi_pass 144
+dpi_pass 96
 exit "$failed"
