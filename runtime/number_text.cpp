@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -70,6 +71,50 @@ bool isNumberText(std::string_view text) {
     return at == text.size();
 }
 
+// The texts of at most 15 significant digits and a decimal exponent within 22, which are
+// all the program writes of its readings: their digits are an integer below 2^53 and the
+// power of ten a double exactly, so one multiplication or division gives the correctly
+// rounded value, as the C library would, without asking it. None for any other text.
+std::optional<double> readExactly(std::string_view text) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kMaxPower = 22;
+    std::size_t at = 0;
+    const bool negative = text[at] == '-';
+    at += negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int exponent = 0;
+    bool fraction = false;
+    for (; at < text.size() && text[at] != 'e' && text[at] != 'E'; ++at) {
+        if (text[at] == '.') {
+            fraction = true;
+            continue;
+        }
+        if (digits == 0 && text[at] == '0') {
+            exponent -= fraction ? 1 : 0;
+            continue;
+        }
+        if (++significant > kSignificantDigits)
+            return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        exponent -= fraction ? 1 : 0;
+    }
+    if (at < text.size()) {
+        const int written = std::atoi(std::string(text.substr(at + 1)).c_str());
+        if (written < -2 * kMaxPower || written > 2 * kMaxPower)
+            return std::nullopt;
+        exponent += written;
+    }
+    if (exponent < -kMaxPower || exponent > kMaxPower)
+        return digits == 0 ? std::optional(negative ? -0.0 : 0.0) : std::nullopt;
+    const auto mantissa = static_cast<double>(digits);
+    const double value =
+        exponent < 0 ? mantissa / kPowersOfTen[-exponent] : mantissa * kPowersOfTen[exponent];
+    return negative ? -value : value;
+}
+
 } // namespace
 
 std::string writeNumber(double value) {
@@ -110,6 +155,8 @@ std::optional<double> readNumber(std::string_view text) {
         return std::strtod(std::string(text).c_str(), nullptr);
     if (!isNumberText(text))
         return std::nullopt;
+    if (const auto exact = readExactly(text))
+        return exact;
     // The C library reads the locale's separator, and the text always has a point: the
     // point becomes whatever separator that is. (std::from_chars would need neither, but
     // drags 33 KB of the C++ library into the Windows program.)
