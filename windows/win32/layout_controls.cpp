@@ -100,6 +100,7 @@ void LayoutControls::create(HWND parent, UINT dpi) {
         if (!m_table[row].toolTip.empty())
             addToolTip(m_children[row], m_table[row].toolTip);
     }
+    fitCaptions(dpi);
 }
 
 HWND LayoutControls::createChild(std::size_t row, HWND parent, UINT dpi) const {
@@ -136,20 +137,26 @@ void LayoutControls::addToolTip(HWND child, std::string_view text) {
     ::SendMessageW(m_toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void LayoutControls::place(UINT dpi, bool move) {
+void LayoutControls::place(UINT dpi) {
+    ChildMoves moves(m_children.size());
+    for (std::size_t row = 0; row < m_table.size(); ++row) {
+        if (m_children[row] != nullptr)
+            moves.move(m_children[row], pixelRectAt(m_table[row], dpi));
+    }
+    moves.done();
+    fitCaptions(dpi);
+}
+
+void LayoutControls::fitCaptions(UINT dpi) {
     WindowFonts fonts(dpi);
     std::vector<int> starts;
     std::vector<CaptionRoom> rooms;
-    ChildMoves moves(move ? m_children.size() : 0);
     for (std::size_t row = 0; row < m_table.size(); ++row) {
         const ControlSpec& control = m_table[row];
         const PixelRect rect = pixelRectAt(control, dpi);
-        if (move && m_children[row] != nullptr)
-            moves.move(m_children[row], rect);
         starts.push_back(m_fontSizes[row].hundredthsOfPoint);
         rooms.push_back(captionRoom(control, {rect.width, rect.height}, dpi));
     }
-    moves.done();
     const ScreenDc dc;
     const std::vector<int> sizes =
         fittedSizes(m_table, starts, [&](std::size_t row, int hundredths) {

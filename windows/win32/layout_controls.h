@@ -21,11 +21,11 @@ class LayoutControls {
 public:
     LayoutControls(std::span<const ControlSpec> table, std::span<const std::string_view> tabOrder);
 
-    // Makes every child on its rectangle at dpi; throws SystemRefused when one cannot be made.
+    // Makes every child on its rectangle at dpi, in the font its caption fits; throws
+    // SystemRefused when one cannot be made.
     void create(HWND parent, UINT dpi);
-    // Each child on its rectangle at dpi (moved only when moved is true: create() has put
-    // them there already), in the fonts its captions fit at that DPI.
-    void place(UINT dpi, bool move = true);
+    // Every child moved to its rectangle at a new dpi, in the font its caption fits there.
+    void place(UINT dpi);
 
     UINT dpi() const { return m_fonts.dpi(); }
     std::span<const ControlSpec> table() const { return m_table; }
@@ -40,6 +40,8 @@ public:
 
 private:
     HWND createChild(std::size_t row, HWND parent, UINT dpi) const;
+    // The fit step at dpi, the children's fonts set from it.
+    void fitCaptions(UINT dpi);
     void addToolTip(HWND child, std::string_view text);
 
     std::span<const ControlSpec> m_table;

@@ -56,7 +56,6 @@ void TopWindow::createWindow(const wchar_t* className, std::string_view caption)
         throw SystemRefused("no se pudo crear la ventana " + std::string(caption));
     const UINT dpi = windowDpi(m_hwnd);
     m_controls.create(m_hwnd, dpi);
-    m_controls.place(dpi, false);
     const SIZE size = windowSizeFor(m_clientSize, kStyle, kExStyle, dpi);
     ::SetWindowPos(m_hwnd, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -185,10 +184,6 @@ LRESULT TopWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
 }
 
-void TopWindow::layOut(UINT dpi) {
-    m_controls.place(dpi);
-}
-
 void TopWindow::paint() {
     PAINTSTRUCT paint{};
     const HDC dc = ::BeginPaint(m_hwnd, &paint);
@@ -205,7 +200,7 @@ void TopWindow::restoreFocus() {
 }
 
 void TopWindow::dpiChanged(UINT dpi, const RECT& suggested) {
-    layOut(dpi);
+    m_controls.place(dpi);
     ::SetWindowPos(m_hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     dpiChangedTo(dpi);

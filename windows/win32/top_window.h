@@ -65,7 +65,6 @@ protected:
 private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void command(WPARAM wParam, LPARAM lParam);
-    void layOut(UINT dpi);
     void paint();
     void restoreFocus();
     void dpiChanged(UINT dpi, const RECT& suggested);
