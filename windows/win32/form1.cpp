@@ -18,19 +18,15 @@ namespace {
 using reader::kOptionCount;
 using reader::OptionId;
 
-HWND resultLabel(const LayoutControls& controls, reader::ResultLabel label) {
-    return controls.find(reader::kResultLabelNames[static_cast<std::size_t>(label)]);
-}
-
-HWND unitLabel(const LayoutControls& controls, reader::UnitLabel label) {
-    return controls.find(reader::kUnitLabelNames[static_cast<std::size_t>(label)]);
-}
-
 } // namespace
 
 Form1::Form1(LoadedWindows& windows)
     : TopWindow(windows, form1::controls(), form1::tabOrder(), form1::kClientSize) {
     createWindow(kForm1Class, form1::kCaption);
+    for (std::size_t i = 0; i < m_results.size(); ++i)
+        m_results[i] = controls().find(reader::kResultLabelNames[i]);
+    for (std::size_t i = 0; i < m_units.size(); ++i)
+        m_units[i] = controls().find(reader::kUnitLabelNames[i]);
     hookOptions();
     setIcons(controls().dpi());
     centreOnWorkArea();
@@ -135,7 +131,7 @@ void Form1::drawOption(OptionId id, const reader::OptionState& state) {
 }
 
 void Form1::drawResult(reader::ResultLabel label, const std::string& text) {
-    const HWND result = resultLabel(controls(), label);
+    const HWND result = m_results[static_cast<std::size_t>(label)];
     const std::wstring caption = toWide(text);
     // Set only on a change, so that an unchanged figure neither flickers nor is announced
     // again.
@@ -144,7 +140,7 @@ void Form1::drawResult(reader::ResultLabel label, const std::string& text) {
 }
 
 void Form1::drawUnit(reader::UnitLabel label, bool visible) {
-    const HWND unit = unitLabel(controls(), label);
+    const HWND unit = m_units[static_cast<std::size_t>(label)];
     if (((::GetWindowLongPtrW(unit, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
         ::ShowWindow(unit, visible ? SW_SHOWNA : SW_HIDE);
 }

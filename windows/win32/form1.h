@@ -51,6 +51,9 @@ private:
     std::optional<reader::OptionId> optionOf(HWND child) const;
 
     std::array<OptionHook, reader::kOptionCount> m_optionHooks{};
+    // The labels the model's results and units are drawn into, found once by name.
+    std::array<HWND, reader::kResultLabelNames.size()> m_results{};
+    std::array<HWND, reader::kUnitLabelNames.size()> m_units{};
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     // While the model is drawn into the controls, what they report is no user's action.
