@@ -1,45 +1,20 @@
 #include "number_text.h"
 
+#include "decimal_digits.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace runtime {
 
 namespace {
 
 constexpr int kSignificantDigits = 15;
-
-// The value's 15 significant digits and its decimal exponent, correctly rounded by the C
-// library's %e. Only the digits and the exponent are taken from what it writes, so the
-// locale's decimal separator, whatever it is, never reaches the text. (std::to_chars would
-// do the same, but drags a large part of the C++ library into the Windows program.)
-struct Decimal {
-    bool negative = false;
-    std::string digits; // exactly 15
-    int exponent = 0;   // value = d.dddddddddddddd x 10^exponent
-};
-
-Decimal decompose(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, value);
-    Decimal decimal;
-    const char* at = buffer;
-    if (*at == '-') {
-        decimal.negative = true;
-        ++at;
-    }
-    for (; *at != '\0' && *at != 'e' && *at != 'E'; ++at)
-        if (*at >= '0' && *at <= '9')
-            decimal.digits += *at;
-    if (*at != '\0')
-        decimal.exponent = std::atoi(at + 1);
-    return decimal;
-}
 
 // What writeNumber writes, and plain integers: [-]digits[.digits][e(+|-)digits]. Nothing
 // else, no space, sign before the exponent or separator of another locale, ever gets to
@@ -127,7 +102,7 @@ std::string writeNumber(double value) {
 
     // As %.15g writes it: plain below 10^15 and from 10^-5 on, trailing zeros dropped, no
     // point when whole; in exponent form outside that range.
-    Decimal decimal = decompose(value);
+    DecimalDigits decimal = decimalDigits(value, kSignificantDigits);
     std::string& digits = decimal.digits;
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
@@ -138,9 +113,9 @@ std::string writeNumber(double value) {
         text += digits.front();
         if (count > 1)
             text += "." + digits.substr(1);
-        char power[16];
-        std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return text + power;
+        // At least two digits in the exponent.
+        const std::string power = std::to_string(std::abs(exponent));
+        return text + (exponent < 0 ? "e-" : "e+") + (power.size() < 2 ? "0" : "") + power;
     }
     if (exponent < 0)
         return text + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
@@ -151,8 +126,11 @@ std::string writeNumber(double value) {
 }
 
 std::optional<double> readNumber(std::string_view text) {
-    if (text == "nan" || text == "inf" || text == "-inf")
-        return std::strtod(std::string(text).c_str(), nullptr);
+    if (text == "nan")
+        return std::numeric_limits<double>::quiet_NaN();
+    if (text == "inf" || text == "-inf")
+        return text == "inf" ? std::numeric_limits<double>::infinity()
+                             : -std::numeric_limits<double>::infinity();
     if (!isNumberText(text))
         return std::nullopt;
     if (const auto exact = readExactly(text))
