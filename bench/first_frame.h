@@ -3,6 +3,8 @@
 // Ends the process as soon as the first window has put its first frame on the screen, so
 // that the wall time of the whole process is start-up to first frame and nothing after.
 // It watches the whole application, so a program is measured through its own start code.
+// On the way it prints when the first window was first exposed (mapped, on xcb), as
+// "mapped <nanoseconds of CLOCK_REALTIME>", for bench/run to set against the spawn.
 
 #include <QApplication>
 #include <QEvent>
@@ -10,6 +12,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace bench {
 
@@ -19,6 +22,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !m_exposed) {
+            m_exposed = true;
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::printf("mapped %lld\n",
+                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        }
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             // The backing store is flushed right after this paint, in the same pass of the
@@ -32,6 +42,7 @@ protected:
     }
 
 private:
+    bool m_exposed = false;
     bool m_seen = false;
 };
 

@@ -24,6 +24,15 @@ std::size_t rowOfOption(OptionId option) {
 
 } // namespace
 
+ControlStart startOf(std::size_t row) {
+    if (const auto option = optionOfRow(row)) {
+        static const reader::ControlModel atStart;
+        const reader::OptionState& state = atStart.option(*option);
+        return {state.visible, state.enabled};
+    }
+    return {controls()[row].visibleAtStart, true};
+}
+
 void Controller::start() {
     drawModel();
     m_view.focusRow(firstFocusRow(m_reader.model()), false);

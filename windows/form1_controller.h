@@ -11,6 +11,7 @@
 // program is open, no click, and no close, runs.
 
 #include "reader/colour_code_reader.h"
+#include "windows/layout_table.h"
 
 #include <cstddef>
 #include <optional>
@@ -45,6 +46,11 @@ public:
     // Loads frmAbout beside Form1, or brings back the one already open.
     virtual void openAbout() = 0;
 };
+
+// How the control of a row is as Form1 opens: an option as the reader's model starts it, every
+// other row as the table has it. A view that makes its controls so has nothing left to change
+// when start() draws the model.
+ControlStart startOf(std::size_t row);
 
 class Controller {
 public:

@@ -53,6 +53,13 @@ struct ControlSpec {
     FitGroup fitGroup = FitGroup::None;
 };
 
+// How a control is as its window opens, before anything is drawn into it.
+struct ControlStart {
+    bool visible = true;
+    bool enabled = true;
+    friend bool operator==(const ControlStart&, const ControlStart&) = default;
+};
+
 // A name that no row has is a fault of the program, not of the user: it throws.
 class NoSuchControl : public runtime::Error {
 public:

@@ -81,6 +81,30 @@ TEST(Form1Controller, StartsDrawnWithTheFocusOnTheFirstOption) {
     EXPECT_FALSE(window.focusByKeyboard);
 }
 
+// A front-end makes its controls in these states; what start() draws must then change none.
+TEST(Form1Controller, StartsAsItsControlsAreMade) {
+    const FakeForm1 window;
+    const reader::ControlModel drawn = window.drawn();
+    for (std::size_t row = 0; row < windows::form1::controls().size(); ++row) {
+        const std::string_view name = windows::form1::controls()[row].name;
+        SCOPED_TRACE(std::string(name));
+        const windows::ControlStart start = windows::form1::startOf(row);
+        if (row >= windows::form1::kFirstOptionRow &&
+            row < windows::form1::kFirstOptionRow + reader::kOptionCount) {
+            const auto& option =
+                drawn.option(static_cast<reader::OptionId>(row - windows::form1::kFirstOptionRow));
+            EXPECT_EQ(start, (windows::ControlStart{option.visible, option.enabled}));
+            continue;
+        }
+        EXPECT_TRUE(start.enabled);
+        for (std::size_t unit = 0; unit < reader::kUnitLabelNames.size(); ++unit) {
+            if (reader::kUnitLabelNames[unit] == name) {
+                EXPECT_EQ(start.visible, drawn.unitVisible(static_cast<reader::UnitLabel>(unit)));
+            }
+        }
+    }
+}
+
 TEST(Form1Controller, ArrowsStepTheKeyboardFocusAlongTheBandOnOffer) {
     FakeForm1 window;
     window.controller.arrowKey(FakeForm1::rowOf("cafe1"), true);

@@ -1,17 +1,13 @@
 #include "control_accessible.h"
 
-#include "program_failure.h"
 #include "win32_text.h"
 
-#include <commctrl.h>
 #include <oleacc.h>
 #include <string>
 
 namespace windows::win32 {
 
 namespace {
-
-constexpr UINT_PTR kSubclassId = 2;
 
 // The interfaces the wrapper answers for, written out: the import library that defines them
 // brings 6 KB of other interfaces' identifiers along.
@@ -203,41 +199,26 @@ private:
 };
 #pragma GCC diagnostic pop
 
-LRESULT answerGetObject(HWND control, WPARAM wParam, const ControlSpec& row) {
+} // namespace
+
+bool asksForAccessible(UINT message, LPARAM lParam) {
+    // OBJID_CLIENT arrives as a 32-bit value in a 64-bit lParam.
+    return message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT;
+}
+
+std::optional<LRESULT> answerGetObject(HWND control, WPARAM wParam, const ControlSpec& row) {
     const Accessibility& calls = Accessibility::get();
     if (!calls.available())
-        return ::DefSubclassProc(control, WM_GETOBJECT, wParam, static_cast<LPARAM>(OBJID_CLIENT));
+        return std::nullopt;
     IAccessible* standard = nullptr;
     if (FAILED(calls.createStandard(control, OBJID_CLIENT, kIAccessible,
                                     reinterpret_cast<void**>(&standard))))
-        return 0;
+        return LRESULT{0};
     auto* wrapped = new ControlAccessible(control, row, standard);
     const LRESULT result =
         calls.lresultFromObject(kIAccessible, wParam, static_cast<IAccessible*>(wrapped));
     wrapped->Release();
     return result;
-}
-
-LRESULT CALLBACK accessibleProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR row) {
-    if (message == WM_NCDESTROY) {
-        ::RemoveWindowSubclass(control, accessibleProc, kSubclassId);
-        return ::DefSubclassProc(control, message, wParam, lParam);
-    }
-    // OBJID_CLIENT arrives as a 32-bit value in a 64-bit lParam.
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT)
-        return guarded(
-            [&] {
-                return answerGetObject(control, wParam, *reinterpret_cast<const ControlSpec*>(row));
-            },
-            [] { return LRESULT{0}; });
-    return ::DefSubclassProc(control, message, wParam, lParam);
-}
-
-} // namespace
-
-void makeAccessible(HWND child, const ControlSpec& row) {
-    ::SetWindowSubclass(child, accessibleProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&row));
 }
 
 } // namespace windows::win32

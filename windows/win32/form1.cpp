@@ -42,7 +42,7 @@ Form1::~Form1() {
 
 void Form1::hookOptions() {
     for (OptionId id = 0; id < kOptionCount; ++id)
-        m_optionHooks[id].attach(controls().at(form1::kFirstOptionRow + id), *this);
+        m_optionHooks[id].attach(controls().subclassAt(form1::kFirstOptionRow + id), *this);
 }
 
 void Form1::setIcons(UINT dpi) {

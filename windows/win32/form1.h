@@ -35,6 +35,7 @@ private:
     void clicked(std::size_t row) override;
     bool mayClose() const override { return m_controller.mayClose(); }
     HWND firstFocus() const override;
+    ControlStart startOf(std::size_t row) const override { return form1::startOf(row); }
     void stepOptionFocus(HWND option, bool forward) override;
 
     void drawOption(reader::OptionId id, const reader::OptionState& state) override;

@@ -1,6 +1,5 @@
 #include "layout_controls.h"
 
-#include "control_accessible.h"
 #include "control_ids.h"
 #include "program_failure.h"
 #include "win32_text.h"
@@ -73,7 +72,8 @@ HMENU childId(std::size_t row) {
 
 LayoutControls::LayoutControls(std::span<const ControlSpec> table,
                                std::span<const std::string_view> tabOrder)
-    : m_table(table), m_tabOrder(tabOrder), m_children(table.size(), nullptr) {
+    : m_table(table), m_tabOrder(tabOrder), m_children(table.size(), nullptr),
+      m_subclasses(table.size()) {
     for (const ControlSpec& control : table) {
         FontSize size = kWindowFontSize;
         if (control.pointSize > 0)
@@ -83,7 +83,7 @@ LayoutControls::LayoutControls(std::span<const ControlSpec> table,
     }
 }
 
-void LayoutControls::create(HWND parent, UINT dpi) {
+void LayoutControls::create(HWND parent, UINT dpi, std::span<const ControlStart> starts) {
     // Creation order is the order of the children, which is the order Tab walks.
     std::vector<std::size_t> order;
     for (const std::string_view name : m_tabOrder)
@@ -95,46 +95,28 @@ void LayoutControls::create(HWND parent, UINT dpi) {
     for (const std::size_t row : order) {
         if (m_table[row].kind == ControlKind::Line)
             continue;
-        m_children[row] = createChild(row, parent, dpi);
-        makeAccessible(m_children[row], m_table[row]);
+        m_children[row] = createChild(row, parent, dpi, starts[row]);
+        m_subclasses[row] = std::make_unique<ChildSubclass>(m_children[row], m_table[row]);
         if (!m_table[row].toolTip.empty())
-            addToolTip(m_children[row], m_table[row].toolTip);
+            m_toolTips.add(*m_subclasses[row], m_table[row].toolTip);
     }
     fitCaptions(dpi);
 }
 
-HWND LayoutControls::createChild(std::size_t row, HWND parent, UINT dpi) const {
+HWND LayoutControls::createChild(std::size_t row, HWND parent, UINT dpi, ControlStart start) const {
     const ControlSpec& control = m_table[row];
     const ChildClass kind = classOf(control);
     const PixelRect rect = pixelRectAt(control, dpi);
-    const DWORD visible = control.visibleAtStart ? WS_VISIBLE : 0;
+    // Made as it starts, rather than changed at once after: each change is a round of
+    // messages.
+    const DWORD state = (start.visible ? WS_VISIBLE : 0) | (start.enabled ? 0 : WS_DISABLED);
     const auto instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     const HWND child = ::CreateWindowExW(
-        0, kind.className, toWide(control.caption).c_str(), WS_CHILD | visible | kind.style,
+        0, kind.className, toWide(control.caption).c_str(), WS_CHILD | state | kind.style,
         rect.left, rect.top, rect.width, rect.height, parent, childId(row), instance, nullptr);
     if (child == nullptr)
         throw SystemRefused("no se pudo crear el control " + std::string(control.name));
     return child;
-}
-
-void LayoutControls::addToolTip(HWND child, std::string_view text) {
-    const HWND parent = ::GetParent(child);
-    if (m_toolTips == nullptr) {
-        // Owned by the window, so it goes when the window goes.
-        m_toolTips =
-            ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, nullptr, nullptr);
-    }
-    std::wstring wide = toWide(text);
-    TTTOOLINFOW tool{};
-    // The size every comctl32 version accepts, with or without the common controls 6.
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = parent;
-    tool.uId = reinterpret_cast<UINT_PTR>(child);
-    tool.lpszText = wide.data();
-    ::SendMessageW(m_toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void LayoutControls::place(UINT dpi) {

@@ -1,7 +1,6 @@
 #include "option_button.h"
 
 #include "control_ids.h"
-#include "program_failure.h"
 #include "win32_text.h"
 #include "win32_twips.h"
 #include "windows/form1_layout.h"
@@ -67,8 +66,6 @@ void paintMark(HDC dc, RECT client, const OptionState& state) {
     ::DeleteObject(ring);
 }
 
-constexpr UINT_PTR kSubclassId = 1;
-
 // The messages after which a button of the common controls before 6 has drawn itself
 // directly, outside WM_PAINT, in its own colours: the hook paints over them at once.
 bool buttonDrewItself(UINT message) {
@@ -131,38 +128,39 @@ void paintOption(HWND option, HDC dc, RECT client) {
     ::SelectObject(dc, oldFont);
 }
 
-void OptionHook::attach(HWND option, OptionFocusStepper& stepper) {
+OptionHook::~OptionHook() {
+    if (m_option != nullptr)
+        m_option->setHandler(nullptr);
+}
+
+void OptionHook::attach(ChildSubclass& option, OptionFocusStepper& stepper) {
+    m_option = &option;
     m_stepper = &stepper;
-    ::SetWindowSubclass(option, subclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    option.setHandler(this);
 }
 
-LRESULT CALLBACK OptionHook::subclassProc(HWND option, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR self) {
-    if (message == WM_NCDESTROY) {
-        ::RemoveWindowSubclass(option, subclassProc, kSubclassId);
-        return ::DefSubclassProc(option, message, wParam, lParam);
-    }
-    return guarded(
-        [&] {
-            return reinterpret_cast<OptionHook*>(self)->handle(option, message, wParam, lParam);
-        },
-        [&] { return ::DefSubclassProc(option, message, wParam, lParam); });
+LRESULT OptionHook::repaintAfter(ChildSubclass& option, UINT message, WPARAM wParam,
+                                 LPARAM lParam) {
+    const LRESULT result = option.original(message, wParam, lParam);
+    if (m_painting == Painting::ByHook)
+        ::RedrawWindow(option.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return result;
 }
 
-LRESULT OptionHook::handle(HWND option, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT OptionHook::handle(ChildSubclass& option, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETDLGCODE:
         // The arrows come to the option, not to the dialog manager's radio-group walk.
-        return ::DefSubclassProc(option, message, wParam, lParam) | DLGC_WANTARROWS;
+        return option.original(message, wParam, lParam) | DLGC_WANTARROWS;
     case WM_KEYDOWN:
         switch (wParam) {
         case VK_UP:
         case VK_LEFT:
-            m_stepper->stepOptionFocus(option, false);
+            m_stepper->stepOptionFocus(option.hwnd(), false);
             return 0;
         case VK_DOWN:
         case VK_RIGHT:
-            m_stepper->stepOptionFocus(option, true);
+            m_stepper->stepOptionFocus(option.hwnd(), true);
             return 0;
         default:
             break;
@@ -170,21 +168,19 @@ LRESULT OptionHook::handle(HWND option, UINT message, WPARAM wParam, LPARAM lPar
         break;
     case WM_SETFOCUS: {
         m_takingFocus = true;
-        const LRESULT result = ::DefSubclassProc(option, message, wParam, lParam);
+        const LRESULT result = repaintAfter(option, message, wParam, lParam);
         m_takingFocus = false;
-        if (m_painting == Painting::ByHook)
-            ::RedrawWindow(option, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         return result;
     }
     case BM_SETCHECK: {
         // A radio button drops its tab stop when it is unchecked, as if it were one of a
         // group that Tab enters at its checked member; every option is a stop of its own.
-        const LRESULT result = ::DefSubclassProc(option, message, wParam, lParam);
-        const LONG_PTR style = ::GetWindowLongPtrW(option, GWL_STYLE);
+        const LRESULT result = option.original(message, wParam, lParam);
+        const LONG_PTR style = ::GetWindowLongPtrW(option.hwnd(), GWL_STYLE);
         if ((style & WS_TABSTOP) == 0)
-            ::SetWindowLongPtrW(option, GWL_STYLE, style | WS_TABSTOP);
+            ::SetWindowLongPtrW(option.hwnd(), GWL_STYLE, style | WS_TABSTOP);
         if (m_painting == Painting::ByHook)
-            ::RedrawWindow(option, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            ::RedrawWindow(option.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         return result;
     }
     case WM_PAINT:
@@ -194,38 +190,37 @@ LRESULT OptionHook::handle(HWND option, UINT message, WPARAM wParam, LPARAM lPar
     default:
         break;
     }
-    const LRESULT result = ::DefSubclassProc(option, message, wParam, lParam);
-    if (m_painting == Painting::ByHook && buttonDrewItself(message))
-        ::RedrawWindow(option, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    return result;
+    if (buttonDrewItself(message))
+        return repaintAfter(option, message, wParam, lParam);
+    return option.original(message, wParam, lParam);
 }
 
-LRESULT OptionHook::paint(HWND option, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT OptionHook::paint(ChildSubclass& option, UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_painting == Painting::NotYetSeen && message == WM_PAINT) {
         // The first paint tells which way this button goes: with NM_CUSTOMDRAW the window
         // has painted it already; without, the hook paints it from now on.
         m_customDrawSeen = false;
-        const LRESULT result = ::DefSubclassProc(option, message, wParam, lParam);
+        const LRESULT result = option.original(message, wParam, lParam);
         m_painting = m_customDrawSeen ? Painting::ByCustomDraw : Painting::ByHook;
         if (m_painting == Painting::ByHook)
-            ::InvalidateRect(option, nullptr, FALSE);
+            ::InvalidateRect(option.hwnd(), nullptr, FALSE);
         return result;
     }
     if (m_painting != Painting::ByHook)
-        return ::DefSubclassProc(option, message, wParam, lParam);
+        return option.original(message, wParam, lParam);
     RECT client{};
-    ::GetClientRect(option, &client);
+    ::GetClientRect(option.hwnd(), &client);
     switch (message) {
     case WM_ERASEBKGND:
         return 1; // paintOption fills the whole face
     case WM_PRINTCLIENT:
-        paintOption(option, reinterpret_cast<HDC>(wParam), client);
+        paintOption(option.hwnd(), reinterpret_cast<HDC>(wParam), client);
         return 0;
     default: {
         PAINTSTRUCT paint{};
-        const HDC dc = ::BeginPaint(option, &paint);
-        paintOption(option, dc, client);
-        ::EndPaint(option, &paint);
+        const HDC dc = ::BeginPaint(option.hwnd(), &paint);
+        paintOption(option.hwnd(), dc, client);
+        ::EndPaint(option.hwnd(), &paint);
         return 0;
     }
     }

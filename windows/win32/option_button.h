@@ -10,6 +10,8 @@
 //   and white) and a focus rectangle. Form1's NM_CUSTOMDRAW and, without it (common controls
 //   before 6), the subclass's own WM_PAINT both paint through paintOption.
 
+#include "child_subclass.h"
+
 #include <windows.h>
 
 namespace windows::win32 {
@@ -32,9 +34,15 @@ public:
     virtual void stepOptionFocus(HWND option, bool forward) = 0;
 };
 
-class OptionHook {
+class OptionHook final : public ChildSubclass::Handler {
 public:
-    void attach(HWND option, OptionFocusStepper& stepper);
+    OptionHook() = default;
+    ~OptionHook() override;
+    OptionHook(const OptionHook&) = delete;
+    OptionHook& operator=(const OptionHook&) = delete;
+
+    // The option's messages come to this hook from now on; option outlives it.
+    void attach(ChildSubclass& option, OptionFocusStepper& stepper);
 
     // True while the option handles WM_SETFOCUS, when a BN_CLICKED from it is no click.
     bool takingFocus() const { return m_takingFocus; }
@@ -44,11 +52,12 @@ public:
 private:
     enum class Painting { NotYetSeen, ByCustomDraw, ByHook };
 
-    static LRESULT CALLBACK subclassProc(HWND option, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR id, DWORD_PTR self);
-    LRESULT handle(HWND option, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT paint(HWND option, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(ChildSubclass& option, UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT paint(ChildSubclass& option, UINT message, WPARAM wParam, LPARAM lParam);
+    // The button's own handling of message, then its face painted over what it drew.
+    LRESULT repaintAfter(ChildSubclass& option, UINT message, WPARAM wParam, LPARAM lParam);
 
+    ChildSubclass* m_option = nullptr;
     OptionFocusStepper* m_stepper = nullptr;
     bool m_takingFocus = false;
     bool m_customDrawSeen = false;

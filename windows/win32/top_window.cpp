@@ -6,6 +6,8 @@
 #include "win32_text.h"
 #include "win32_twips.h"
 
+#include <vector>
+
 namespace windows::win32 {
 
 namespace {
@@ -55,7 +57,10 @@ void TopWindow::createWindow(const wchar_t* className, std::string_view caption)
     if (m_hwnd == nullptr)
         throw SystemRefused("no se pudo crear la ventana " + std::string(caption));
     const UINT dpi = windowDpi(m_hwnd);
-    m_controls.create(m_hwnd, dpi);
+    std::vector<ControlStart> starts;
+    for (std::size_t row = 0; row < m_controls.table().size(); ++row)
+        starts.push_back(startOf(row));
+    m_controls.create(m_hwnd, dpi, starts);
     const SIZE size = windowSizeFor(m_clientSize, kStyle, kExStyle, dpi);
     ::SetWindowPos(m_hwnd, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -178,6 +183,10 @@ void TopWindow::command(WPARAM wParam, LPARAM lParam) {
     if (!row || controlId(*row) != id || !::IsWindowEnabled(from) || !::IsWindowVisible(from))
         return;
     clicked(*row);
+}
+
+ControlStart TopWindow::startOf(std::size_t row) const {
+    return {m_controls.table()[row].visibleAtStart, true};
 }
 
 LRESULT TopWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -58,6 +58,8 @@ protected:
     // The close box, Alt+F4 or the system menu; false refuses.
     virtual bool mayClose() const = 0;
     virtual LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // How the child of a row is made: by default, as the table has it.
+    virtual ControlStart startOf(std::size_t row) const;
     // The window has been laid out anew for the DPI of the monitor it moved to.
     virtual void dpiChangedTo(UINT dpi) { static_cast<void>(dpi); }
     void rememberFocus(HWND child) { m_lastFocus = child; }

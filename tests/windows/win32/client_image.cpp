@@ -1,5 +1,7 @@
 #include "client_image.h"
 
+#include "wait_until.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +14,36 @@ constexpr int kInkThreshold = 48;
 
 bool inked(const ClientImage& image, int x, int y, reader::Rgb ground) {
     return distance(image.at(x, y), ground) > kInkThreshold;
+}
+
+bool hasUpdateRegion(HWND window) {
+    return ::GetUpdateRect(window, nullptr, FALSE) != FALSE;
+}
+
+BOOL CALLBACK noteUnpaintedChild(HWND child, LPARAM unpainted) {
+    if (hasUpdateRegion(child))
+        *reinterpret_cast<bool*>(unpainted) = true;
+    return TRUE;
+}
+
+bool isPainted(HWND window) {
+    bool unpainted = hasUpdateRegion(window);
+    ::EnumChildWindows(window, noteUnpaintedChild, reinterpret_cast<LPARAM>(&unpainted));
+    return !unpainted;
+}
+
+// The window of another process painted anew and on the screen. RDW_UPDATENOW does not wait
+// for another process's paints; its windows are painted once none has anything left to
+// paint, and on the screen once its thread has gone idle after that, which is when Wine
+// puts what it painted on the display: two messages later.
+void repaintAndWait(HWND window) {
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    waitUntil([window] { return isPainted(window); });
+    for (int round = 0; round < 2; ++round) {
+        DWORD_PTR ignored = 0;
+        ::Sleep(20);
+        ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+    }
 }
 
 } // namespace
@@ -47,7 +79,7 @@ ClientImage ClientImage::fromDc(HDC source, int width, int height) {
 }
 
 ClientImage ClientImage::of(HWND window) {
-    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    repaintAndWait(window);
     RECT client{};
     ::GetClientRect(window, &client);
     const HDC dc = ::GetDC(window);

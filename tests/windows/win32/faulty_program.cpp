@@ -29,7 +29,7 @@ public:
                     windows::form1::kClientSize) {
         createWindow(kForm1Class, "Tindaro");
         for (std::size_t id = 0; id < m_hooks.size(); ++id)
-            m_hooks[id].attach(controls().at(windows::form1::kFirstOptionRow + id), *this);
+            m_hooks[id].attach(controls().subclassAt(windows::form1::kFirstOptionRow + id), *this);
         if (fault == Fault::Start &&
             ::CreateWindowExW(0, L"TindaroNoSuchClass", L"", WS_CHILD, 0, 0, 0, 0, hwnd(), nullptr,
                               loadedWindows().instance(), nullptr) == nullptr)
