@@ -4,10 +4,28 @@
 #                                         (build/package) packed by CPack
 #   tindaro.msi                           the Windows program as shipped, of the
 #   tindaro-<version>-windows-x64.zip     mingw-release preset, installer and zip
+#   SHA256SUMS                            the hashes of the three
 # Installs nothing: ./build.sh package installs what it needs. packaging/check_packages.sh
 # checks the result.
+#
+# The same sources give the same bytes, whatever the folder, the clock, the time zone and the
+# umask (packaging/check_reproducible.sh builds them twice to see): every time written into a
+# package is SOURCE_DATE_EPOCH, the time of the last commit unless it is set, and modes are
+# the ones below.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || {
+        echo "$0: not a git checkout; set SOURCE_DATE_EPOCH to the sources' time" >&2
+        exit 1
+    }
+fi
+export SOURCE_DATE_EPOCH
+# Directories 0755 and files 0644 or 0755 in every package, as Debian and zip users expect,
+# and local times that are UTC.
+umask 022
+export TZ=UTC
 
 rm -rf dist
 mkdir dist
@@ -16,8 +34,10 @@ mkdir dist
 # dpkg-buildflags (all of them: bindnow too) under the release preset's optimisation. A
 # folder of its own, so that the release build of the benchmarks keeps its settings.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The folder the sources are in stays out of the program (file names in debug information).
+prefix_map="-ffile-prefix-map=$PWD=."
 cmake --preset release -B build/package -DTINDARO_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) $prefix_map" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake --build build/package
 cpack --config build/package/CPackConfig.cmake -B build/package/cpack
@@ -30,4 +50,6 @@ cmake --build --preset mingw-release --target tindaro
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/mingw-release/CMakeCache.txt)
 packaging/windows/make_windows_packages.sh build/mingw-release/app/tindaro.exe "$version" dist
 
+(cd dist && sha256sum -- *.deb *.msi *.zip >SHA256SUMS)
 ls -l dist
+cat dist/SHA256SUMS

@@ -2,10 +2,13 @@
 # Installs the Windows packages in DIST_DIR as a user would, under Wine in a throwaway prefix,
 # and checks each step:
 #  - the portable zip holds tindaro.exe and LICENSE.txt (the licence, CRLF);
-#  - over an older Tindaro, and over another build of the same version, the installer leaves
-#    one "Apps & features" entry, its own, and installs its own tindaro.exe and licence;
+#  - an older Tindaro installed into a folder the user chose, whose name has spaces and
+#    letters beyond ASCII; over it, the installer leaves one "Apps & features" entry, its
+#    own, and installs its own tindaro.exe and licence into that folder, which it remembers
+#    and shows as the entry's install location;
 #  - the entry's name, version and publisher, the Start-menu shortcut and its icon;
-#  - the installed program starts from Program Files and shows Form1, which closes;
+#  - a repair puts a deleted tindaro.exe back into that folder;
+#  - the installed program starts from there and shows Form1, which closes;
 #  - an older installer is refused over it;
 #  - a silent uninstall leaves no file, folder, shortcut or registry entry behind.
 # Installs nothing: ./build.sh installs Wine, the cross compiler, wixl and msitools.
@@ -37,6 +40,9 @@ export WINEPREFIX="$scratch/prefix" WINEARCH=win64
 # the shortcut the installer makes (winemenubuilder).
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
+# The chosen folder's name goes to Wine as UTF-8, whatever locale the caller has.
+export LANG=C.UTF-8
+unset LC_ALL
 xvfb=
 
 cleanup() {
@@ -53,6 +59,20 @@ check_name=check_msi
 . "$here/../checks.sh"
 expect_same_file() { # what, actual file, expected file
     if cmp -s "$2" "$3"; then pass "$1"; else fail "$1: $2 differs from $3"; fi
+}
+
+# Whether FILE holds TEXT in the encoding given: both as bytes in hex, " xx" each, so that a
+# match starts on a byte.
+holds_text() { # FILE TEXT ENCODING
+    local bytes text
+    bytes=$(od -An -v -tx1 "$1" | tr -d '\n')
+    text=$(printf '%s' "$2" | iconv -f UTF-8 -t "$3" | od -An -v -tx1 | tr -d '\n')
+    [[ $bytes == *"$text"* ]]
+}
+# A shortcut holds its target as UTF-16 or, in the ANSI code page, as the local base path of
+# its link information: Wine writes only the latter.
+link_targets() { # LINK PATH
+    holds_text "$1" "$2" UTF-16LE || holds_text "$1" "$2" CP1252
 }
 
 msi_property() { # MSI NAME
@@ -95,6 +115,19 @@ expect_equal "UpgradeCode never changes" "$(msi_property "$dist/tindaro.msi" Upg
 expect_equal "ARPPRODUCTICON" "$(msi_property "$dist/tindaro.msi" ARPPRODUCTICON)" "tindaro.ico"
 product_code=$(msi_property "$dist/tindaro.msi" ProductCode)
 
+# ICE43: a shortcut that is not advertised lives in a component whose key path is a registry
+# value under HKEY_CURRENT_USER (Root 1), flagged as a registry key path (attribute 4).
+msi_row() { # MSI TABLE KEY: the row whose first column is KEY, its columns tab-separated
+    msiinfo export "$1" "$2" | tr -d '\r' | awk -F '\t' -v key="$3" 'NR > 3 && $1 == key'
+}
+shortcut_component=$(msi_row "$dist/tindaro.msi" Shortcut StartMenuShortcut | cut -f4)
+component_row=$(msi_row "$dist/tindaro.msi" Component "$shortcut_component")
+attributes=$(cut -f4 <<<"$component_row")
+key_path=$(cut -f6 <<<"$component_row")
+key_root=$(msi_row "$dist/tindaro.msi" Registry "$key_path" | cut -f2)
+expect_equal "the shortcut's component has an HKCU value as its key path" \
+    "$((attributes & 4)) $key_root" "4 1"
+
 # --- The prefix, made while the window check is compiled and the other installers made.
 # The server runs for the whole run, started before any program: the prefix's services then
 # stay up with it. Otherwise the first program would start them, and they would keep its
@@ -116,14 +149,15 @@ x86_64-w64-mingw32-g++-win32 -std=c++20 -O2 -municode -static \
     -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor -Wshadow -Wconversion -Werror \
     -I"$top" "$here/window_check.cpp" -o "$scratch/window_check.exe"
 
-# An older Tindaro, 0.9.0, and another build of this version from the same tindaro.exe. The
-# older one's tindaro.exe is another program, the window check: it never runs, and its bytes
-# differ from the new one's whatever strip keeps of them.
-mkdir "$scratch/older" "$scratch/rebuild"
+# An older Tindaro, 0.9.0. Its tindaro.exe is another program, the window check: it never
+# runs, and its bytes differ from the new one's whatever strip keeps of them.
+mkdir "$scratch/older"
 "$here/make_windows_packages.sh" "$scratch/window_check.exe" 0.9.0 "$scratch/older"
-"$here/make_windows_packages.sh" "$scratch/zip/tindaro.exe" "$version" "$scratch/rebuild"
+unzip -q "$scratch/older/tindaro-0.9.0-windows-x64.zip" tindaro.exe -d "$scratch/older"
 older_code=$(msi_property "$scratch/older/tindaro.msi" ProductCode)
-rebuild_code=$(msi_property "$scratch/rebuild/tindaro.msi" ProductCode)
+if [ "$older_code" == "$product_code" ]; then
+    fail "0.9.0 and $version have one ProductCode, $product_code"
+fi
 
 wait "$boot" || {
     cat "$scratch/wineboot.log" >&2
@@ -133,31 +167,48 @@ wine cmd /c exit </dev/null >>"$scratch/wineboot.log" 2>&1
 # Windows as a desktop shows them, not placed by the X window manager (there is none).
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 drive_c=$WINEPREFIX/drive_c
-installed=$drive_c/Program\ Files/Tindaro
+# The folder the user chooses, with spaces and letters beyond ASCII, and the default one,
+# which nothing must reach.
+chosen='C:\Programas de Ñandú'
+installed="$drive_c/Programas de Ñandú"
+default_dir=$drive_c/Program\ Files/Tindaro
 
-# --- Upgrades: older, then another build of this version, then this package.
-install_msi "$scratch/older/tindaro.msi" || fail "installing 0.9.0"
+# reg writes to a pipe in the OEM code page, 437 in this prefix.
+install_location() {
+    { wine reg query "$uninstall_key\\$product_code" /v InstallLocation 2>/dev/null || true; } |
+        iconv -f CP437 -t UTF-8 | tr -d '\r' | awk -F '    ' '$2 == "InstallLocation" { print $4 }'
+}
+
+# --- An older Tindaro in the chosen folder, then this package over it, told no folder.
+wine msiexec /i "$scratch/older/tindaro.msi" /qn "INSTALLDIR=$chosen" </dev/null ||
+    fail "installing 0.9.0 into $chosen"
 expect_equal "0.9.0 installed: its entry" "$(tindaro_entries)" \
     "$older_code|0.9.0|The Tindaro developers"
+expect_same_file "0.9.0 installed into the chosen folder" "$installed/tindaro.exe" \
+    "$scratch/older/tindaro.exe"
 
-if cmp -s "$installed/tindaro.exe" "$scratch/zip/tindaro.exe"; then
-    fail "0.9.0 installed this package's tindaro.exe: the upgrade check below proves nothing"
-fi
-install_msi "$scratch/rebuild/tindaro.msi" || fail "installing $version over 0.9.0"
-expect_equal "$version over 0.9.0: one entry, the new one" "$(tindaro_entries)" \
-    "$rebuild_code|$version|The Tindaro developers"
-expect_same_file "$version over 0.9.0: the new tindaro.exe" "$installed/tindaro.exe" \
-    "$scratch/zip/tindaro.exe"
-
-install_msi "$dist/tindaro.msi" || fail "installing $dist/tindaro.msi"
-expect_equal "over another build of $version: one entry, this package's" "$(tindaro_entries)" \
+install_msi "$dist/tindaro.msi" || fail "installing $dist/tindaro.msi over 0.9.0"
+expect_equal "$version over 0.9.0: one entry, this package's" "$(tindaro_entries)" \
     "$product_code|$version|The Tindaro developers"
 
-# --- What this package installed.
-expect_equal "Program Files\\Tindaro holds tindaro.exe and LICENSE.txt" \
+# --- What this package installed, and where.
+expect_equal "the chosen folder holds tindaro.exe and LICENSE.txt" \
     "$(cd "$installed" && find . | sort | tr '\n' ' ')" ". ./LICENSE.txt ./tindaro.exe "
 expect_same_file "the installed tindaro.exe" "$installed/tindaro.exe" "$scratch/zip/tindaro.exe"
 expect_same_file "the installed LICENSE.txt" "$installed/LICENSE.txt" "$scratch/LICENSE.crlf"
+expect_equal "nothing in the default folder" "$(ls -A "$default_dir" 2>/dev/null || true)" ""
+expect_equal "the entry's install location is the chosen folder" "$(install_location)" \
+    "$chosen\\"
+
+# --- A repair puts what is missing back where it was installed. Asked for by properties, as
+# "msiexec /fa" does: Wine's msiexec refuses /f.
+rm "$installed/tindaro.exe"
+wine msiexec /i "$dist/tindaro.msi" /qn REINSTALL=ALL REINSTALLMODE=amus </dev/null ||
+    fail "repairing"
+expect_same_file "repaired: tindaro.exe back in the chosen folder" "$installed/tindaro.exe" \
+    "$scratch/zip/tindaro.exe"
+expect_equal "repaired: still nothing in the default folder" \
+    "$(ls -A "$default_dir" 2>/dev/null || true)" ""
 
 # Windows puts a per-machine install's shortcut in the all-users Start menu
 # (ProgramMenuFolder with ALLUSERS=1). Wine 8 resolves ProgramMenuFolder to the installing
@@ -170,11 +221,10 @@ expect_equal "one Start-menu shortcut, Tindaro.lnk" \
 icon_path="C:\\windows\\Installer\\$product_code\\tindaro.ico"
 if [ ${#shortcuts[@]} -eq 1 ]; then
     echo "check_msi: the shortcut is ${shortcuts[0]#"$drive_c"/}"
-    # The target as Windows text in the link; the icon location as UTF-16.
-    expect_success "the shortcut starts C:\\Program Files\\Tindaro\\tindaro.exe" \
-        grep -qaF 'C:\Program Files\Tindaro\tindaro.exe' "${shortcuts[0]}"
-    strings -a -el "${shortcuts[0]}" >"$scratch/shortcut.utf16"
-    expect_success "the shortcut's icon is $icon_path" grep -qF "$icon_path" "$scratch/shortcut.utf16"
+    expect_success "the shortcut starts $chosen\\tindaro.exe" \
+        link_targets "${shortcuts[0]}" "$chosen\\tindaro.exe"
+    expect_success "the shortcut's icon is $icon_path" \
+        holds_text "${shortcuts[0]}" "$icon_path" UTF-16LE
 fi
 expect_same_file "the icon Windows keeps for the shortcut and the entry" \
     "$drive_c/windows/Installer/$product_code/tindaro.ico" "$top/resources/tindaro.ico"
@@ -202,7 +252,7 @@ stop_prefix
 DISPLAY=:$(cat "$scratch/display")
 export DISPLAY
 start_prefix
-if wine "$scratch/window_check.exe" 'C:\Program Files\Tindaro\tindaro.exe' </dev/null \
+if wine "$scratch/window_check.exe" "$chosen\\tindaro.exe" </dev/null \
     2>"$scratch/window.log"; then
     pass "the installed tindaro.exe shows Form1 \"Tindaro\" and ends when it is closed"
 else
@@ -234,8 +284,8 @@ expect_equal "uninstalled: no entry" "$(tindaro_entries)" ""
 stop_prefix
 expect_equal "uninstalled: no file or folder named Tindaro" \
     "$(find "$drive_c" -iname '*tindaro*' | sed "s|$drive_c/||")" ""
-leftovers=$(grep -il -e tindaro -e "$product_code" -e "$older_code" -e "$rebuild_code" \
-    "$WINEPREFIX"/*.reg || true)
+expect_equal "uninstalled: the chosen folder is gone" "$(ls -d "$installed" 2>/dev/null || true)" ""
+leftovers=$(grep -il -e tindaro -e "$product_code" -e "$older_code" "$WINEPREFIX"/*.reg || true)
 expect_equal "uninstalled: nothing of Tindaro in the registry" "$leftovers" ""
 
 if [ "$failures" -ne 0 ]; then
