@@ -3,8 +3,9 @@
 #   tindaro_<version>_amd64.deb           the Linux program, a release build of its own
 #                                         (build/package) packed by CPack
 #   tindaro.msi                           the Windows program as shipped, of the
-#   tindaro-<version>-windows-x64.zip     mingw-release preset, installer and zip
-#   SHA256SUMS                            the hashes of the three
+#   tindaro-<version>-windows-x64.zip     mingw-release preset: installer, zip and the
+#   tindaro.exe                           stripped program alone
+#   SHA256SUMS                            the hashes of the four
 # Installs nothing: ./build.sh package installs what it needs. packaging/check_packages.sh
 # checks the result.
 #
@@ -50,6 +51,6 @@ cmake --build --preset mingw-release --target tindaro
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/mingw-release/CMakeCache.txt)
 packaging/windows/make_windows_packages.sh build/mingw-release/app/tindaro.exe "$version" dist
 
-(cd dist && sha256sum -- *.deb *.msi *.zip >SHA256SUMS)
+(cd dist && sha256sum -- *.deb *.msi *.zip *.exe >SHA256SUMS)
 ls -l dist
 cat dist/SHA256SUMS

@@ -106,6 +106,8 @@ expect_equal "the zip holds tindaro.exe and LICENSE.txt" \
 sed 's/$/\r/' "$top/LICENSE" >"$scratch/LICENSE.crlf"
 expect_same_file "LICENSE.txt is the licence with CRLF line ends" \
     "$scratch/zip/LICENSE.txt" "$scratch/LICENSE.crlf"
+expect_same_file "tindaro.exe beside the packages is the zip's" "$dist/tindaro.exe" \
+    "$scratch/zip/tindaro.exe"
 
 expect_equal "ProductName" "$(msi_property "$dist/tindaro.msi" ProductName)" "Tindaro"
 expect_equal "Manufacturer" "$(msi_property "$dist/tindaro.msi" Manufacturer)" \
@@ -153,7 +155,6 @@ x86_64-w64-mingw32-g++-win32 -std=c++20 -O2 -municode -static \
 # runs, and its bytes differ from the new one's whatever strip keeps of them.
 mkdir "$scratch/older"
 "$here/make_windows_packages.sh" "$scratch/window_check.exe" 0.9.0 "$scratch/older"
-unzip -q "$scratch/older/tindaro-0.9.0-windows-x64.zip" tindaro.exe -d "$scratch/older"
 older_code=$(msi_property "$scratch/older/tindaro.msi" ProductCode)
 if [ "$older_code" == "$product_code" ]; then
     fail "0.9.0 and $version have one ProductCode, $product_code"

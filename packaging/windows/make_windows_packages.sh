@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Packs a built tindaro.exe, stripped, for Windows users: the installer OUTPUT_DIR/tindaro.msi
 # (wixl, from tindaro.wxs beside this script) and the portable
-# OUTPUT_DIR/tindaro-VERSION-windows-x64.zip, each with the licence as LICENSE.txt.
+# OUTPUT_DIR/tindaro-VERSION-windows-x64.zip, each with the licence as LICENSE.txt, and the
+# stripped program itself as OUTPUT_DIR/tindaro.exe.
 #   packaging/windows/make_windows_packages.sh TINDARO_EXE VERSION OUTPUT_DIR
 # The same inputs give the same bytes: every time in them is SOURCE_DATE_EPOCH (the program's
 # link time when it is not set), the installer's codes come from the version and the inputs,
@@ -82,4 +83,5 @@ zip_file=$output/tindaro-$version-windows-x64.zip
 rm -f "$zip_file"
 # -j: both files at the top of the archive, where the user unpacks them; -X: no Unix owners.
 (cd "$work" && zip -q -X -j "$zip_file" tindaro.exe LICENSE.txt)
-touch -d "@$SOURCE_DATE_EPOCH" "$output/tindaro.msi" "$zip_file"
+cp "$work/tindaro.exe" "$output/tindaro.exe"
+touch -d "@$SOURCE_DATE_EPOCH" "$output/tindaro.msi" "$zip_file" "$output/tindaro.exe"
