@@ -128,9 +128,10 @@ std::string writeNumber(double value) {
 std::optional<double> readNumber(std::string_view text) {
     if (text == "nan")
         return std::numeric_limits<double>::quiet_NaN();
-    if (text == "inf" || text == "-inf")
-        return text == "inf" ? std::numeric_limits<double>::infinity()
-                             : -std::numeric_limits<double>::infinity();
+    if (text == "inf")
+        return std::numeric_limits<double>::infinity();
+    if (text == "-inf")
+        return -std::numeric_limits<double>::infinity();
     if (!isNumberText(text))
         return std::nullopt;
     if (const auto exact = readExactly(text))

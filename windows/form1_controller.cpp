@@ -30,7 +30,7 @@ ControlStart startOf(std::size_t row) {
         const reader::OptionState& state = atStart.option(*option);
         return {state.visible, state.enabled};
     }
-    return {controls()[row].visibleAtStart, true};
+    return tableStart(controls()[row]);
 }
 
 void Controller::start() {

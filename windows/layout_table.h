@@ -60,6 +60,11 @@ struct ControlStart {
     friend bool operator==(const ControlStart&, const ControlStart&) = default;
 };
 
+// A row as its table has it: shown or not, and enabled.
+constexpr ControlStart tableStart(const ControlSpec& control) {
+    return {control.visibleAtStart, true};
+}
+
 // A name that no row has is a fault of the program, not of the user: it throws.
 class NoSuchControl : public runtime::Error {
 public:

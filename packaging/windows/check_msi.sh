@@ -90,7 +90,7 @@ tindaro_entries() {
         END { if (name == "Tindaro") print key "|" version "|" publisher }'
 }
 
-install_msi() { wine msiexec /i "$1" /qn </dev/null; }
+install_msi() { wine msiexec /i "$1" /qn "${@:2}" </dev/null; } # MSI [PROPERTY=VALUE...]
 
 # --- The portable zip and the packages' contents.
 version=$(msi_property "$dist/tindaro.msi" ProductVersion)
@@ -181,7 +181,7 @@ install_location() {
 }
 
 # --- An older Tindaro in the chosen folder, then this package over it, told no folder.
-wine msiexec /i "$scratch/older/tindaro.msi" /qn "INSTALLDIR=$chosen" </dev/null ||
+install_msi "$scratch/older/tindaro.msi" "INSTALLDIR=$chosen" ||
     fail "installing 0.9.0 into $chosen"
 expect_equal "0.9.0 installed: its entry" "$(tindaro_entries)" \
     "$older_code|0.9.0|The Tindaro developers"
@@ -204,8 +204,7 @@ expect_equal "the entry's install location is the chosen folder" "$(install_loca
 # --- A repair puts what is missing back where it was installed. Asked for by properties, as
 # "msiexec /fa" does: Wine's msiexec refuses /f.
 rm "$installed/tindaro.exe"
-wine msiexec /i "$dist/tindaro.msi" /qn REINSTALL=ALL REINSTALLMODE=amus </dev/null ||
-    fail "repairing"
+install_msi "$dist/tindaro.msi" REINSTALL=ALL REINSTALLMODE=amus || fail "repairing"
 expect_same_file "repaired: tindaro.exe back in the chosen folder" "$installed/tindaro.exe" \
     "$scratch/zip/tindaro.exe"
 expect_equal "repaired: still nothing in the default folder" \

@@ -34,7 +34,6 @@ public:
 
     // Null once the control is gone.
     HWND hwnd() const { return m_hwnd; }
-    const ControlSpec& row() const { return m_row; }
     // One handler at a time; none hands every message to the control.
     void setHandler(Handler* handler) { m_handler = handler; }
 

@@ -175,12 +175,10 @@ LRESULT OptionHook::handle(ChildSubclass& option, UINT message, WPARAM wParam, L
     case BM_SETCHECK: {
         // A radio button drops its tab stop when it is unchecked, as if it were one of a
         // group that Tab enters at its checked member; every option is a stop of its own.
-        const LRESULT result = option.original(message, wParam, lParam);
+        const LRESULT result = repaintAfter(option, message, wParam, lParam);
         const LONG_PTR style = ::GetWindowLongPtrW(option.hwnd(), GWL_STYLE);
         if ((style & WS_TABSTOP) == 0)
             ::SetWindowLongPtrW(option.hwnd(), GWL_STYLE, style | WS_TABSTOP);
-        if (m_painting == Painting::ByHook)
-            ::RedrawWindow(option.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         return result;
     }
     case WM_PAINT:

@@ -186,7 +186,7 @@ void TopWindow::command(WPARAM wParam, LPARAM lParam) {
 }
 
 ControlStart TopWindow::startOf(std::size_t row) const {
-    return {m_controls.table()[row].visibleAtStart, true};
+    return tableStart(m_controls.table()[row]);
 }
 
 LRESULT TopWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
