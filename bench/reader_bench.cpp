@@ -1,41 +1,80 @@
-// What one reading costs in the reader alone, without any window: the four clicks of a
-// reading and "Otra vez!", and every complete reading in turn.
+// What one reading costs without any window, on the path the program's clicks take: Form1's
+// controller with a view that draws nothing, fed the rows a front-end hands it. The four
+// clicks of a reading and "Otra vez!", and every complete reading in turn.
 
-#include "reader/colour_code_reader.h"
+#include "reader/colour_table.h"
+#include "windows/form1_controller.h"
+#include "windows/form1_layout.h"
 
-#include <array>
 #include <benchmark/benchmark.h>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-void fullReading(benchmark::State& state) {
-    reader::ColourCodeReader reader;
-    for (auto _ : state) {
-        for (const std::string_view name : {"amarillo1", "violeta2", "rojo3", "oro2", "otra"})
-            benchmark::DoNotOptimize(reader.click(name));
+// A window that shows nothing: what is left to time is the controller and the reader.
+class NoWindow final : public windows::form1::View {
+    void drawOption(reader::OptionId, const reader::OptionState& state) override {
+        benchmark::DoNotOptimize(state);
     }
-    benchmark::DoNotOptimize(reader.model());
+    void drawResult(reader::ResultLabel, const std::string& caption) override {
+        benchmark::DoNotOptimize(caption);
+    }
+    void drawUnit(reader::UnitLabel, bool) override {}
+    void paintNow() override {}
+    void showMessageBox(std::string_view, std::string_view) override {}
+    std::optional<std::size_t> focusedRow() const override { return std::nullopt; }
+    void focusRow(std::size_t, bool) override {}
+    void closeWindow() override {}
+    void openAbout() override {}
+};
+
+std::size_t rowOf(std::string_view name) {
+    return windows::rowOf(windows::form1::controls(), name);
+}
+
+void fullReading(benchmark::State& state) {
+    NoWindow window;
+    windows::form1::Controller form1(window);
+    form1.start();
+    const std::size_t rows[] = {rowOf("amarillo1"), rowOf("violeta2"), rowOf("rojo3"),
+                                rowOf("oro2"), rowOf(windows::form1::kOtraName)};
+    for (auto _ : state) {
+        for (const std::size_t row : rows)
+            benchmark::DoNotOptimize(form1.clicked(row));
+    }
 }
 BENCHMARK(fullReading);
 
+// The rows of a band's options, in the colour table's order.
+std::vector<std::size_t> rowsOf(reader::Band band) {
+    std::vector<std::size_t> rows;
+    for (const reader::OptionSpec& option : reader::optionsOf(band))
+        rows.push_back(rowOf(option.name));
+    return rows;
+}
+
 void allReadings(benchmark::State& state) {
-    reader::ColourCodeReader reader;
+    NoWindow window;
+    windows::form1::Controller form1(window);
+    form1.start();
     using reader::Band;
+    const auto firsts = rowsOf(Band::One), seconds = rowsOf(Band::Two);
+    const auto multipliers = rowsOf(Band::Three), tolerances = rowsOf(Band::Four);
+    const std::size_t otra = rowOf(windows::form1::kOtraName);
     for (auto _ : state) {
-        for (const auto& first : reader::optionsOf(Band::One))
-            for (const auto& second : reader::optionsOf(Band::Two))
-                for (const auto& multiplier : reader::optionsOf(Band::Three))
-                    for (const auto& tolerance : reader::optionsOf(Band::Four)) {
-                        reader.click(first.name);
-                        reader.click(second.name);
-                        reader.click(multiplier.name);
-                        // A rejected value is reset after its box, as "Otra vez!" does.
-                        reader.click(tolerance.name);
-                        reader.click(reader::kOtraName);
+        for (const std::size_t first : firsts)
+            for (const std::size_t second : seconds)
+                for (const std::size_t multiplier : multipliers)
+                    for (const std::size_t tolerance : tolerances) {
+                        form1.clicked(first);
+                        form1.clicked(second);
+                        form1.clicked(multiplier);
+                        // A rejected value starts over by itself once its box is closed.
+                        if (form1.clicked(tolerance) != reader::ClickOutcome::Rejected)
+                            form1.clicked(otra);
                     }
     }
-    benchmark::DoNotOptimize(reader.model());
     state.SetItemsProcessed(state.iterations() * 9 * 10 * 8 * 2);
 }
 BENCHMARK(allReadings)->Unit(benchmark::kMicrosecond);

@@ -17,15 +17,6 @@ Variant zerosOf(const Multiplier& multiplier) {
 
 } // namespace
 
-ClickOutcome ColourCodeReader::click(std::string_view name) {
-    if (name == kOtraName) {
-        reset();
-        return ClickOutcome::Taken;
-    }
-    const auto option = findOption(name);
-    return option ? click(*option) : ClickOutcome::Ignored;
-}
-
 ClickOutcome ColourCodeReader::click(OptionId option) {
     if (option >= kOptionCount)
         return ClickOutcome::Ignored;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The colour-code reader: the reading variables and the control model of the main window,
-// and the handlers that every click on it runs. click() is the one way in; it looks up
-// what was clicked in the colour table, runs that band's handler and says what came of it.
+// and the handlers that every click on an option runs. click() is the one way in: it runs the
+// band handler of the option clicked and says what came of it; reset() is "Otra vez!".
 // The reader shows nothing itself: for a rejected value the window draws the results, shows
 // kRejectedPrompt over them and calls reset() once the user has closed the box.
 
@@ -28,10 +28,9 @@ inline constexpr std::string_view kRejectedPrompt =
     "Valor de resistencia no comercial intentelo de nuevo.";
 inline constexpr std::string_view kRejectedTitle =
     "Error del usuario (ya que el programador es muy bueno...)";
-inline constexpr std::string_view kOtraName = "otra";
 
 enum class ClickOutcome {
-    // An unknown name, or an option that is hidden or disabled: nothing changed. A window
+    // An option that does not exist, or one that is hidden or disabled: nothing changed. A window
     // never delivers such a click, and the model must stay sound if one arrives.
     Ignored,
     Taken,
@@ -42,8 +41,6 @@ enum class ClickOutcome {
 
 class ColourCodeReader {
 public:
-    // A click on an option by its name ("rojo1", "oro2", ...) or on "otra".
-    ClickOutcome click(std::string_view name);
     ClickOutcome click(OptionId option);
     // Back to band 1; what the "Otra vez!" button does.
     void reset();

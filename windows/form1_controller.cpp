@@ -12,16 +12,6 @@ using reader::ClickOutcome;
 using reader::kOptionCount;
 using reader::OptionId;
 
-std::optional<OptionId> optionOfRow(std::size_t row) {
-    if (row < kFirstOptionRow || row >= kFirstOptionRow + kOptionCount)
-        return std::nullopt;
-    return static_cast<OptionId>(row - kFirstOptionRow);
-}
-
-std::size_t rowOfOption(OptionId option) {
-    return kFirstOptionRow + option;
-}
-
 } // namespace
 
 ControlStart startOf(std::size_t row) {

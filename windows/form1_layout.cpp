@@ -119,31 +119,33 @@ constexpr std::array<ControlSpec, kFixedRowCount> kFixedControls{{
 constexpr std::array<int, 4> kBandLeft{120, 1320, 2520, 3720};
 constexpr int kOptionWidth = 975;
 constexpr int kOptionHeight = 495;
-constexpr int kFirstRowTop = 720;
-constexpr int kRowPitch = 480;
+// The grid's levels, from black's (level 0) at the top to white's (9) at the bottom; a
+// "row" is always a row of the table.
+constexpr int kFirstLevelTop = 720;
+constexpr int kLevelPitch = 480;
 
-// The options without a digit of their own take the row of the colour beside them.
-struct RowException {
+// The options without a digit of their own take the level of the colour beside them.
+struct LevelException {
     std::string_view name;
-    int row;
+    int level;
 };
-constexpr std::array<RowException, 3> kRowExceptions{{
-    {"dorado1", 7}, // the violet row
-    {"oro2", 6},    // the blue row
-    {"plata2", 7},  // the violet row
+constexpr std::array<LevelException, 3> kLevelExceptions{{
+    {"dorado1", 7}, // violet's level
+    {"oro2", 6},    // blue's level
+    {"plata2", 7},  // violet's level
 }};
 
-constexpr int rowOf(OptionId id) {
-    for (const RowException& exception : kRowExceptions) {
+constexpr int levelOf(OptionId id) {
+    for (const LevelException& exception : kLevelExceptions) {
         if (exception.name == reader::kOptions[id].name)
-            return exception.row;
+            return exception.level;
     }
     return *reader::colourOf(id).digit;
 }
 
 constexpr TwipsRect gridRect(OptionId id) {
     return {kBandLeft[static_cast<std::size_t>(reader::kOptions[id].band)],
-            kFirstRowTop + kRowPitch * rowOf(id), kOptionWidth, kOptionHeight};
+            kFirstLevelTop + kLevelPitch * levelOf(id), kOptionWidth, kOptionHeight};
 }
 
 constexpr std::array<std::string_view, 4> kBandHeadingNames{"Label1", "Label2", "Label3", "Label4"};
@@ -161,11 +163,11 @@ constexpr auto kAllControls = [] {
     std::array<ControlSpec, kFixedRowCount + kOptionCount> all{};
     std::copy(kFixedControls.begin(), kFixedControls.end(), all.begin());
     for (OptionId id = 0; id < kOptionCount; ++id) {
-        all[kFirstOptionRow + id] = {.name = reader::kOptions[id].name,
-                                     .kind = ControlKind::Option,
-                                     .caption = reader::colourOf(id).caption,
-                                     .rect = gridRect(id),
-                                     .description = headingOf(reader::kOptions[id].band)};
+        all[rowOfOption(id)] = {.name = reader::kOptions[id].name,
+                                .kind = ControlKind::Option,
+                                .caption = reader::colourOf(id).caption,
+                                .rect = gridRect(id),
+                                .description = headingOf(reader::kOptions[id].band)};
     }
     return all;
 }();

@@ -1,13 +1,14 @@
 #pragma once
 
 // Form1 as data: its client size, every label, line and button as a row of twips, and the
-// 29 band options placed by the colour table's grid (a column per band, a row per digit).
+// 29 band options placed by the colour table's grid (a column per band, a level per digit).
 // Form1 builds itself from controls() and draws the reader's control model into it.
 
 #include "layout_table.h"
 #include "reader/colour_code_reader.h"
 #include "reader/colour_table.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -21,7 +22,18 @@ std::span<const ControlSpec> controls();
 inline constexpr std::size_t kFixedRowCount = 34;
 inline constexpr std::size_t kFirstOptionRow = kFixedRowCount;
 
-// Where option id sits: its band's column, its digit's row, or the row its exception names.
+// The option of a row, if the row is an option's; and the row of an option.
+constexpr std::optional<reader::OptionId> optionOfRow(std::size_t row) {
+    if (row < kFirstOptionRow || row >= kFirstOptionRow + reader::kOptionCount)
+        return std::nullopt;
+    return static_cast<reader::OptionId>(row - kFirstOptionRow);
+}
+constexpr std::size_t rowOfOption(reader::OptionId option) {
+    return kFirstOptionRow + option;
+}
+
+// Where option id sits: its band's column, and its digit's level of the grid or the level of
+// the colour beside it.
 TwipsRect optionRect(reader::OptionId id);
 
 // The order Tab walks the options and buttons, lowest tab index first.
@@ -29,8 +41,8 @@ std::span<const std::string_view> tabOrder();
 
 inline constexpr std::string_view kCaption = "Tindaro";
 
-// The buttons, beside the reader's "otra".
-using reader::kOtraName;
+// The buttons.
+inline constexpr std::string_view kOtraName = "otra";
 inline constexpr std::string_view kCommand1Name = "Command1";
 inline constexpr std::string_view kAcercadeName = "acercade";
 

@@ -56,9 +56,4 @@ void Controller::StartSysInfo() {
     sysinfo::StartSysInfo(m_platform, boxes);
 }
 
-bool Controller::GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                             const std::string& SubKeyRef, std::string& KeyVal) {
-    return sysinfo::GetKeyValue(m_platform.registry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
-}
-
 } // namespace windows::frm_about

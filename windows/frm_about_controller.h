@@ -9,9 +9,7 @@
 #include "runtime/platform.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace windows::frm_about {
@@ -39,11 +37,10 @@ public:
     void enter(std::optional<std::size_t> focusedRow);
     bool mayClose() const;
 
-    // Starts the system-information program, or says that it is unavailable.
+    // frmAbout's public method, what "&Información..." runs: starts the system-information
+    // program, or says that it is unavailable (sysinfo::StartSysInfo, which reads the
+    // registry through sysinfo::GetKeyValue).
     void StartSysInfo();
-    // Reads one registry value into KeyVal; see sysinfo::GetKeyValue.
-    bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                     const std::string& SubKeyRef, std::string& KeyVal);
 
 private:
     View& m_view;

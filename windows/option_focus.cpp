@@ -52,7 +52,7 @@ std::optional<OptionId> firstOnOffer(const reader::ControlModel& model) {
 
 std::size_t firstFocusRow(const reader::ControlModel& model) {
     if (const auto option = firstOnOffer(model))
-        return kFirstOptionRow + *option;
+        return rowOfOption(*option);
     // The buttons are always on offer; the first of them in tab order has the focus.
     for (const std::string_view name : tabOrder()) {
         const std::size_t row = rowOf(controls(), name);

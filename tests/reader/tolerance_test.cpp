@@ -189,8 +189,8 @@ TEST(RejectedClickTest, ResultsStayInTheModelUntilReset) {
 
     reader::ColourCodeReader colourReader;
     for (const char* name : {"gris1", "negro2", "rojo3"})
-        ASSERT_EQ(colourReader.click(name), ClickOutcome::Taken) << name;
-    ASSERT_EQ(colourReader.click("oro2"), ClickOutcome::Rejected);
+        ASSERT_EQ(colourReader.click(*reader::findOption(name)), ClickOutcome::Taken) << name;
+    ASSERT_EQ(colourReader.click(*reader::findOption("oro2")), ClickOutcome::Rejected);
 
     const auto expectResults = [&colourReader] {
         const auto& model = colourReader.model();
@@ -216,7 +216,7 @@ TEST(RejectedClickTest, ResultsStayInTheModelUntilReset) {
     // Nothing on the panel can be clicked while the box is up.
     const reader::ControlModel rejected = colourReader.model();
     for (const char* name : {"cafe1", "negro2", "plata2"})
-        EXPECT_EQ(colourReader.click(name), ClickOutcome::Ignored) << name;
+        EXPECT_EQ(colourReader.click(*reader::findOption(name)), ClickOutcome::Ignored) << name;
     EXPECT_EQ(colourReader.model(), rejected);
     {
         SCOPED_TRACE("after ignored clicks");
@@ -232,7 +232,7 @@ TEST(RejectedClickTest, ResultsStayInTheModelUntilReset) {
         EXPECT_EQ(model.option(id).enabled, reader::kOptions[id].band == reader::Band::One);
     }
     EXPECT_EQ(colourReader.variables().lectura.text(), "");
-    EXPECT_EQ(colourReader.click("cafe1"), ClickOutcome::Taken);
+    EXPECT_EQ(colourReader.click(*reader::findOption("cafe1")), ClickOutcome::Taken);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ public:
     }
     reader::ClickOutcome click(std::string_view name) { return controller.clicked(rowOf(name)); }
     reader::ClickOutcome click(reader::OptionId option) {
-        return controller.clicked(windows::form1::kFirstOptionRow + option);
+        return controller.clicked(windows::form1::rowOfOption(option));
     }
 
     // What the reader holds, and what the window was told to show.

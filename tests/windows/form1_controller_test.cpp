@@ -89,10 +89,8 @@ TEST(Form1Controller, StartsAsItsControlsAreMade) {
         const std::string_view name = windows::form1::controls()[row].name;
         SCOPED_TRACE(std::string(name));
         const windows::ControlStart start = windows::form1::startOf(row);
-        if (row >= windows::form1::kFirstOptionRow &&
-            row < windows::form1::kFirstOptionRow + reader::kOptionCount) {
-            const auto& option =
-                drawn.option(static_cast<reader::OptionId>(row - windows::form1::kFirstOptionRow));
+        if (const auto id = windows::form1::optionOfRow(row)) {
+            const auto& option = drawn.option(*id);
             EXPECT_EQ(start, (windows::ControlStart{option.visible, option.enabled}));
             continue;
         }

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Both, EachWindow,
 
 TEST(Form1Table, OptionsFollowTheFixedRowsInTheColourTablesOrder) {
     for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
-        const ControlSpec& row = windows::form1::controls()[windows::form1::kFirstOptionRow + id];
+        const ControlSpec& row = windows::form1::controls()[windows::form1::rowOfOption(id)];
         EXPECT_EQ(row.name, reader::kOptions[id].name);
         EXPECT_EQ(row.kind, ControlKind::Option);
     }

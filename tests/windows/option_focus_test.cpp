@@ -30,7 +30,7 @@ class StepInColumn : public ::testing::TestWithParam<Step> {};
 TEST_P(StepInColumn, MovesWithinTheBandOnOffer) {
     reader::ColourCodeReader reader;
     for (const char* name : GetParam().clicks)
-        ASSERT_EQ(reader.click(name), reader::ClickOutcome::Taken) << name;
+        ASSERT_EQ(reader.click(id(name)), reader::ClickOutcome::Taken) << name;
     const auto next =
         windows::form1::stepInColumn(reader.model(), id(GetParam().from), GetParam().forward);
     if (GetParam().to == nullptr) {
@@ -64,13 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FirstOnOffer, FollowsTheTabOrderOverWhatIsOffered) {
     reader::ColourCodeReader reader;
     EXPECT_EQ(windows::form1::firstOnOffer(reader.model()), id("violeta1"));
-    reader.click("violeta1");
+    reader.click(id("violeta1"));
     EXPECT_EQ(windows::form1::firstOnOffer(reader.model()), id("blanco2"));
-    reader.click("blanco2");
+    reader.click(id("blanco2"));
     EXPECT_EQ(windows::form1::firstOnOffer(reader.model()), id("naranja3"));
-    reader.click("naranja3");
+    reader.click(id("naranja3"));
     EXPECT_EQ(windows::form1::firstOnOffer(reader.model()), id("oro2"));
-    reader.click("oro2");
+    reader.click(id("oro2"));
     EXPECT_FALSE(windows::form1::firstOnOffer(reader.model()).has_value());
 }
 

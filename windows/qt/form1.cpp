@@ -46,7 +46,7 @@ void Form1::createWidgets() {
 
     m_controls.create(form1::controls(), *this);
     for (OptionId id = 0; id < kOptionCount; ++id) {
-        auto* option = static_cast<OptionButton*>(m_controls.at(form1::kFirstOptionRow + id));
+        auto* option = static_cast<OptionButton*>(m_controls.at(form1::rowOfOption(id)));
         const form1::OptionLook look = form1::optionLook(id);
         // A button fills with its Button role and the style draws a radio button's text
         // with WindowText; both roles get the table's colours, in every state, so a dark
@@ -92,7 +92,7 @@ void Form1::connectControls() {
                 [this, row] { m_controller.clicked(row); });
     }
     for (OptionId id = 0; id < kOptionCount; ++id) {
-        const std::size_t row = form1::kFirstOptionRow + id;
+        const std::size_t row = form1::rowOfOption(id);
         connect(m_options[id], &OptionButton::focusStepRequested, this,
                 [this, row](bool forward) { m_controller.arrowKey(row, forward); });
     }

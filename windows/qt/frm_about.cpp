@@ -86,13 +86,4 @@ void frmAbout::closeWindow() {
     close();
 }
 
-void frmAbout::StartSysInfo() {
-    m_controller.StartSysInfo();
-}
-
-bool frmAbout::GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                           const std::string& SubKeyRef, std::string& KeyVal) {
-    return m_controller.GetKeyValue(KeyRoot, KeyName, SubKeyRef, KeyVal);
-}
-
 } // namespace windows

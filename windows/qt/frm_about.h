@@ -11,8 +11,6 @@
 #include "windows/frm_about_controller.h"
 
 #include <QDialog>
-#include <cstdint>
-#include <string>
 
 namespace windows {
 
@@ -21,12 +19,6 @@ class frmAbout : public QDialog, private frm_about::View {
 
 public:
     explicit frmAbout(runtime::Platform& platform, QWidget* parent = nullptr);
-
-    // Starts the system-information program, or says that it is unavailable.
-    void StartSysInfo();
-    // Reads one registry value into KeyVal; see sysinfo::GetKeyValue.
-    bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                     const std::string& SubKeyRef, std::string& KeyVal);
 
 protected:
     // Esc does what the cancel button does, and cmdOK is that button.

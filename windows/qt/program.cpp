@@ -3,7 +3,7 @@
 #include "form1.h"
 #include "loaded_windows.h"
 #include "qt_text.h"
-#include "windows/message_box_gate.h"
+#include "windows/program_name.h"
 
 #include <QApplication>
 #include <QIcon>

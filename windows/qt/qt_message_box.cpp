@@ -1,7 +1,7 @@
 #include "qt_message_box.h"
 
 #include "qt_text.h"
-#include "windows/message_box_gate.h"
+#include "windows/program_name.h"
 
 #include <QApplication>
 #include <QEvent>

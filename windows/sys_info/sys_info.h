@@ -3,8 +3,8 @@
 // The About dialog's system-information launcher, without any window. StartSysInfo reads
 // the program's location from the registry through GetKeyValue (try 1: its full path; try 2:
 // the folder of MSINFO32.EXE), starts it through the Platform, and reports every failure in
-// the one message. frmAbout's methods of the same names hand in the real platform and its
-// message box; tests hand in fakes.
+// the one message. frmAbout's StartSysInfo (windows/frm_about_controller.h) hands in the real
+// platform and its message box; tests hand in fakes.
 
 #include "runtime/message_service.h"
 #include "runtime/platform.h"

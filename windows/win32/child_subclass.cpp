@@ -1,6 +1,5 @@
 #include "child_subclass.h"
 
-#include "control_accessible.h"
 #include "program_failure.h"
 
 namespace windows::win32 {
@@ -26,10 +25,6 @@ void ChildSubclass::detach() {
     m_hwnd = nullptr;
 }
 
-LRESULT ChildSubclass::original(UINT message, WPARAM wParam, LPARAM lParam) {
-    return ::CallWindowProcW(m_original, m_hwnd, message, wParam, lParam);
-}
-
 LRESULT CALLBACK ChildSubclass::procedure(HWND child, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<ChildSubclass*>(::GetWindowLongPtrW(child, GWLP_USERDATA));
     if (self == nullptr)
@@ -39,19 +34,18 @@ LRESULT CALLBACK ChildSubclass::procedure(HWND child, UINT message, WPARAM wPara
         self->detach();
         return ::CallWindowProcW(original, child, message, wParam, lParam);
     }
-    return guarded([&] { return self->dispatch(message, wParam, lParam); },
-                   [&] { return self->original(message, wParam, lParam); });
+    return guarded(
+        [&] { return self->dispatch(0, message, wParam, lParam); },
+        [&] { return ::CallWindowProcW(self->m_original, child, message, wParam, lParam); });
 }
 
-LRESULT ChildSubclass::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (asksForAccessible(message, lParam)) {
-        if (const auto answer = answerGetObject(m_hwnd, wParam, m_row))
-            return *answer;
-        return original(message, wParam, lParam);
+LRESULT ChildSubclass::dispatch(std::size_t first, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (std::size_t stage = first; stage < m_handlers.size(); ++stage) {
+        if (m_handlers[stage] != nullptr)
+            return m_handlers[stage]->handle(*this, static_cast<Stage>(stage), message, wParam,
+                                             lParam);
     }
-    if (m_handler != nullptr)
-        return m_handler->handle(*this, message, wParam, lParam);
-    return original(message, wParam, lParam);
+    return ::CallWindowProcW(m_original, m_hwnd, message, wParam, lParam);
 }
 
 } // namespace windows::win32

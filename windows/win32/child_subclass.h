@@ -1,10 +1,12 @@
 #pragma once
 
 // A child control of one of the program's windows, subclassed through its window procedure.
-// Every child has one: it answers a screen reader's request for the control's accessible
-// object with the row's name and description (control_accessible), and hands every other
-// message to its handler, when it has one, which calls the control's own procedure for what
-// it leaves to the control.
+// Every child has one. Its messages pass through the handlers hooked into it, one per stage
+// and always in the order of Stage, then reach the control's own procedure:
+//   1. Accessibility: a screen reader's request for the control's object (control_accessible);
+//   2. ToolTip: the tooltip's look at the mouse messages (tool_tips);
+//   3. Behaviour: what the window does with the control (an option's keys, focus and checks).
+// A handler hands a message on with passOn(), or answers it itself.
 //
 // Not the common controls' SetWindowSubclass: that looks its chain up in a window property on
 // every message the control gets, and on Wine each lookup is a round trip to the window
@@ -13,16 +15,21 @@
 
 #include "windows/layout_table.h"
 
+#include <array>
+#include <cstddef>
 #include <windows.h>
 
 namespace windows::win32 {
 
 class ChildSubclass {
 public:
+    enum class Stage { Accessibility, ToolTip, Behaviour };
+
     class Handler {
     public:
         virtual ~Handler() = default;
-        virtual LRESULT handle(ChildSubclass& child, UINT message, WPARAM wParam,
+        // stage: the stage this handler is hooked at, for passOn().
+        virtual LRESULT handle(ChildSubclass& child, Stage stage, UINT message, WPARAM wParam,
                                LPARAM lParam) = 0;
     };
 
@@ -34,22 +41,28 @@ public:
 
     // Null once the control is gone.
     HWND hwnd() const { return m_hwnd; }
-    // One handler at a time; none hands every message to the control.
-    void setHandler(Handler* handler) { m_handler = handler; }
+    const ControlSpec& row() const { return m_row; }
 
-    // The control's own procedure.
-    LRESULT original(UINT message, WPARAM wParam, LPARAM lParam);
+    // The handler of a stage; it outlives this, or is unhooked before it goes.
+    void hook(Stage stage, Handler& handler) { m_handlers[index(stage)] = &handler; }
+    void unhook(Stage stage) { m_handlers[index(stage)] = nullptr; }
+
+    // What the stages after from, and last the control's own procedure, make of message.
+    LRESULT passOn(Stage from, UINT message, WPARAM wParam, LPARAM lParam) {
+        return dispatch(index(from) + 1, message, wParam, lParam);
+    }
 
 private:
+    static constexpr std::size_t index(Stage stage) { return static_cast<std::size_t>(stage); }
     static LRESULT CALLBACK procedure(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT dispatch(std::size_t first, UINT message, WPARAM wParam, LPARAM lParam);
     // The control's own procedure back, as before the subclass.
     void detach();
 
     HWND m_hwnd;
     const ControlSpec& m_row;
     WNDPROC m_original;
-    Handler* m_handler = nullptr;
+    std::array<Handler*, 3> m_handlers{};
 };
 
 } // namespace windows::win32

@@ -1,5 +1,6 @@
 #include "control_accessible.h"
 
+#include "system_libraries.h"
 #include "win32_text.h"
 
 #include <oleacc.h>
@@ -9,7 +10,7 @@ namespace windows::win32 {
 
 namespace {
 
-// The interfaces the wrapper answers for, written out: the import library that defines them
+// The interfaces the object answers for, written out: the import library that defines them
 // brings 6 KB of other interfaces' identifiers along.
 constexpr GUID kIUnknown{0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 constexpr GUID kIDispatch{0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
@@ -17,14 +18,7 @@ constexpr GUID kIOleWindow{0x00000114, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 
 constexpr GUID kIAccessible{
     0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
 
-template <typename Function>
-Function functionOf(HMODULE module, const char* name) {
-    const FARPROC found = module != nullptr ? ::GetProcAddress(module, name) : nullptr;
-    // Through void (*)(), the one pointer type every function pointer converts to cleanly.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
-}
-
-// The calls of oleacc and oleaut32 that the wrapper makes, looked up when a client first
+// The calls of oleacc and oleaut32 that the object makes, looked up when a client first
 // asks, so that a start without one pays nothing for them.
 struct Accessibility {
     decltype(&::CreateStdAccessibleObject) createStandard = nullptr;
@@ -35,19 +29,38 @@ struct Accessibility {
 
     static const Accessibility& get() {
         static const Accessibility loaded = [] {
-            const HMODULE oleacc = ::LoadLibraryW(L"oleacc.dll");
-            const HMODULE oleaut32 = ::LoadLibraryW(L"oleaut32.dll");
+            const HMODULE oleacc = loadSystemLibrary(L"oleacc.dll");
+            const HMODULE oleaut32 = loadSystemLibrary(L"oleaut32.dll");
             Accessibility calls;
             calls.createStandard =
-                functionOf<decltype(calls.createStandard)>(oleacc, "CreateStdAccessibleObject");
+                functionIn<decltype(calls.createStandard)>(oleacc, "CreateStdAccessibleObject");
             calls.lresultFromObject =
-                functionOf<decltype(calls.lresultFromObject)>(oleacc, "LresultFromObject");
-            calls.allocString = functionOf<decltype(calls.allocString)>(oleaut32, "SysAllocString");
+                functionIn<decltype(calls.lresultFromObject)>(oleacc, "LresultFromObject");
+            calls.allocString = functionIn<decltype(calls.allocString)>(oleaut32, "SysAllocString");
             return calls;
         }();
         return loaded;
     }
 };
+
+// What a control of each kind is to a screen reader, and the name of what pressing it does.
+struct KindFacts {
+    long role;
+    const char* defaultAction; // none for a control that cannot be pressed
+};
+
+KindFacts factsOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Option:
+        return {ROLE_SYSTEM_RADIOBUTTON, "Marcar"};
+    case ControlKind::Button:
+        return {ROLE_SYSTEM_PUSHBUTTON, "Presionar"};
+    case ControlKind::Picture:
+        return {ROLE_SYSTEM_GRAPHIC, nullptr};
+    default:
+        return {ROLE_SYSTEM_STATICTEXT, nullptr};
+    }
+}
 
 bool isSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
@@ -63,15 +76,23 @@ HRESULT textResult(const std::string& text, BSTR* out) {
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
-// The system's accessible object of a control, with the row's name and description. A COM
-// object deletes itself in its last Release, never through an interface pointer, and COM's
-// interfaces have no virtual destructor.
+HRESULT numberResult(long number, VARIANT* out) {
+    if (out == nullptr)
+        return E_POINTER;
+    out->vt = VT_I4;
+    out->lVal = number;
+    return S_OK;
+}
+
+// A control of the program as a screen reader sees it. A COM object deletes itself in its
+// last Release, never through an interface pointer, and COM's interfaces have no virtual
+// destructor.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class ControlAccessible final : public IAccessible, public IOleWindow {
 public:
     ControlAccessible(HWND control, const ControlSpec& row, IAccessible* standard)
-        : m_control(control), m_row(row), m_standard(standard) {}
+        : m_control(control), m_row(row), m_facts(factsOf(row.kind)), m_standard(standard) {}
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID id, void** out) override {
@@ -120,10 +141,11 @@ public:
         return m_standard->Invoke(member, id, locale, flags, params, result, exception, argument);
     }
 
-    // IAccessible: the name and description are the row's, the rest the system object's.
+    // IAccessible: what the control is, the row's and the control's own; where it is, the
+    // system object's.
     STDMETHODIMP get_accName(VARIANT child, BSTR* name) override {
         if (!isSelf(child))
-            return m_standard->get_accName(child, name);
+            return E_INVALIDARG;
         // A result is named by the figure it shows now.
         std::string text = accessibleNameOf(m_row);
         if (text.empty())
@@ -131,27 +153,40 @@ public:
         return textResult(text, name);
     }
     STDMETHODIMP get_accDescription(VARIANT child, BSTR* description) override {
-        if (!isSelf(child) || m_row.description.empty())
-            return m_standard->get_accDescription(child, description);
+        if (!isSelf(child))
+            return E_INVALIDARG;
         return textResult(std::string(m_row.description), description);
     }
-    STDMETHODIMP get_accParent(IDispatch** parent) override {
-        return m_standard->get_accParent(parent);
+    STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
+        if (!isSelf(child))
+            return E_INVALIDARG;
+        return numberResult(m_facts.role, role);
     }
-    STDMETHODIMP get_accChildCount(long* count) override {
-        return m_standard->get_accChildCount(count);
+    STDMETHODIMP get_accState(VARIANT child, VARIANT* state) override {
+        if (!isSelf(child))
+            return E_INVALIDARG;
+        return numberResult(stateNow(), state);
     }
-    STDMETHODIMP get_accChild(VARIANT child, IDispatch** found) override {
-        return m_standard->get_accChild(child, found);
+    STDMETHODIMP get_accDefaultAction(VARIANT child, BSTR* action) override {
+        if (!isSelf(child))
+            return E_INVALIDARG;
+        return textResult(m_facts.defaultAction != nullptr ? m_facts.defaultAction : "", action);
+    }
+    STDMETHODIMP accDoDefaultAction(VARIANT child) override {
+        if (!isSelf(child))
+            return E_INVALIDARG;
+        if (m_facts.defaultAction == nullptr)
+            return DISP_E_MEMBERNOTFOUND;
+        // Posted, as the control's own click would be sent: the client is not held while the
+        // click runs (it may open a box), and the window decides, as for every click, whether
+        // the control is on offer and whether anything may run now.
+        const int id = ::GetDlgCtrlID(m_control);
+        ::PostMessageW(::GetParent(m_control), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(m_control));
+        return S_OK;
     }
     STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override {
         return m_standard->get_accValue(child, value);
-    }
-    STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
-        return m_standard->get_accRole(child, role);
-    }
-    STDMETHODIMP get_accState(VARIANT child, VARIANT* state) override {
-        return m_standard->get_accState(child, state);
     }
     STDMETHODIMP get_accHelp(VARIANT child, BSTR* help) override {
         return m_standard->get_accHelp(child, help);
@@ -162,12 +197,18 @@ public:
     STDMETHODIMP get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
         return m_standard->get_accKeyboardShortcut(child, shortcut);
     }
+    STDMETHODIMP get_accParent(IDispatch** parent) override {
+        return m_standard->get_accParent(parent);
+    }
+    STDMETHODIMP get_accChildCount(long* count) override {
+        return m_standard->get_accChildCount(count);
+    }
+    STDMETHODIMP get_accChild(VARIANT child, IDispatch** found) override {
+        return m_standard->get_accChild(child, found);
+    }
     STDMETHODIMP get_accFocus(VARIANT* focus) override { return m_standard->get_accFocus(focus); }
     STDMETHODIMP get_accSelection(VARIANT* selection) override {
         return m_standard->get_accSelection(selection);
-    }
-    STDMETHODIMP get_accDefaultAction(VARIANT child, BSTR* action) override {
-        return m_standard->get_accDefaultAction(child, action);
     }
     STDMETHODIMP accSelect(long flags, VARIANT child) override {
         return m_standard->accSelect(flags, child);
@@ -182,9 +223,6 @@ public:
     STDMETHODIMP accHitTest(long left, long top, VARIANT* child) override {
         return m_standard->accHitTest(left, top, child);
     }
-    STDMETHODIMP accDoDefaultAction(VARIANT child) override {
-        return m_standard->accDoDefaultAction(child);
-    }
     STDMETHODIMP put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
     STDMETHODIMP put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
@@ -192,29 +230,50 @@ private:
     // Deleted by its last Release only.
     ~ControlAccessible() { m_standard->Release(); }
 
+    long stateNow() const {
+        const auto style = static_cast<DWORD>(::GetWindowLongPtrW(m_control, GWL_STYLE));
+        long state = 0;
+        if ((style & WS_VISIBLE) == 0)
+            state |= STATE_SYSTEM_INVISIBLE;
+        if ((style & WS_DISABLED) != 0)
+            state |= STATE_SYSTEM_UNAVAILABLE;
+        if (m_row.kind == ControlKind::Option || m_row.kind == ControlKind::Button) {
+            state |= STATE_SYSTEM_FOCUSABLE;
+            if (::GetFocus() == m_control)
+                state |= STATE_SYSTEM_FOCUSED;
+        }
+        if (m_row.kind == ControlKind::Option &&
+            ::SendMessageW(m_control, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            state |= STATE_SYSTEM_CHECKED;
+        return state;
+    }
+
     HWND m_control;
     const ControlSpec& m_row;
+    KindFacts m_facts;
     IAccessible* m_standard;
     ULONG m_references = 1;
 };
 #pragma GCC diagnostic pop
-
-} // namespace
 
 bool asksForAccessible(UINT message, LPARAM lParam) {
     // OBJID_CLIENT arrives as a 32-bit value in a 64-bit lParam.
     return message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT;
 }
 
-std::optional<LRESULT> answerGetObject(HWND control, WPARAM wParam, const ControlSpec& row) {
+} // namespace
+
+LRESULT ControlAccessibility::handle(ChildSubclass& child, ChildSubclass::Stage stage, UINT message,
+                                     WPARAM wParam, LPARAM lParam) {
+    // Loaded only now, on a client's first request, never by the program's own messages.
+    if (!asksForAccessible(message, lParam) || !Accessibility::get().available())
+        return child.passOn(stage, message, wParam, lParam);
     const Accessibility& calls = Accessibility::get();
-    if (!calls.available())
-        return std::nullopt;
     IAccessible* standard = nullptr;
-    if (FAILED(calls.createStandard(control, OBJID_CLIENT, kIAccessible,
+    if (FAILED(calls.createStandard(child.hwnd(), OBJID_CLIENT, kIAccessible,
                                     reinterpret_cast<void**>(&standard))))
-        return LRESULT{0};
-    auto* wrapped = new ControlAccessible(control, row, standard);
+        return 0;
+    auto* wrapped = new ControlAccessible(child.hwnd(), child.row(), standard);
     const LRESULT result =
         calls.lresultFromObject(kIAccessible, wParam, static_cast<IAccessible*>(wrapped));
     wrapped->Release();

@@ -1,27 +1,31 @@
 #pragma once
 
 // What a screen reader hears of a control on Windows, as option_accessible does for the Qt
-// program: the names and descriptions the Qt program gives AT-SPI, from the same table rows.
-// Each child (through its ChildSubclass) answers WM_GETOBJECT for its client with the
-// system's own accessible object of that control (so the role, the checked state, the default
-// action and the place stay those of the real BUTTON or STATIC) wrapped so that its name and
-// description are the row's: an option its colour and its band's heading, a result its figure and
-// what it is, an ohm sign "ohmios", the About picture what it shows. Through Microsoft Active
-// Accessibility, and so through UI Automation's bridge to it, which Narrator uses. oleacc is loaded
-// only when a client first asks.
+// program, from the same table rows, through Microsoft Active Accessibility (and so through
+// UI Automation's bridge to it, which Narrator uses). Every child's Accessibility stage
+// answers WM_GETOBJECT for its client with an object of the program's own:
+// - name and description: the row's (an option its colour and its band's heading, a result its
+//   figure and what it is, an ohm sign "ohmios", the About picture what it shows);
+// - role by the row's kind: radio button, push button, static text or graphic;
+// - state from the control as it stands: checked, unavailable, invisible, focusable, focused;
+// - default action: an option's or a button's press is posted to its window as the click the
+//   control itself would send, so it takes the one path of every click and runs nothing
+//   behind an open box.
+// Where, how big and who its neighbours are stay those of the system's own object of the
+// control, which the object wraps. oleacc is loaded from System32 when a client first asks.
 
-#include "windows/layout_table.h"
-
-#include <optional>
-#include <windows.h>
+#include "child_subclass.h"
 
 namespace windows::win32 {
 
-// Whether a control's message is a client's request for the accessible object of its client.
-bool asksForAccessible(UINT message, LPARAM lParam);
+class ControlAccessibility final : public ChildSubclass::Handler {
+public:
+    // Hooks child's Accessibility stage; this outlives child's subclass.
+    void add(ChildSubclass& child) { child.hook(ChildSubclass::Stage::Accessibility, *this); }
 
-// The answer to that request: the system's object of control, wrapped with row's name and
-// description. None when oleacc is not there, and the control answers as it would.
-std::optional<LRESULT> answerGetObject(HWND control, WPARAM wParam, const ControlSpec& row);
+private:
+    LRESULT handle(ChildSubclass& child, ChildSubclass::Stage stage, UINT message, WPARAM wParam,
+                   LPARAM lParam) override;
+};
 
 } // namespace windows::win32

@@ -5,7 +5,6 @@
 #include "program_resources.h"
 #include "win32_message_box.h"
 #include "win32_text.h"
-#include "win32_twips.h"
 #include "windows/form1_layout.h"
 #include "windows/option_focus.h"
 
@@ -28,37 +27,28 @@ Form1::Form1(LoadedWindows& windows)
     for (std::size_t i = 0; i < m_units.size(); ++i)
         m_units[i] = controls().find(reader::kUnitLabelNames[i]);
     hookOptions();
-    setIcons(controls().dpi());
+    setIcons();
     centreOnWorkArea();
     m_controller.start();
 }
 
-Form1::~Form1() {
-    if (m_bigIcon != nullptr)
-        ::DestroyIcon(m_bigIcon);
-    if (m_smallIcon != nullptr)
-        ::DestroyIcon(m_smallIcon);
-}
-
 void Form1::hookOptions() {
-    for (OptionId id = 0; id < kOptionCount; ++id)
-        m_optionHooks[id].attach(controls().subclassAt(form1::kFirstOptionRow + id), *this);
+    for (OptionId id = 0; id < kOptionCount; ++id) {
+        const std::size_t row = form1::rowOfOption(id);
+        m_optionHooks[id].attach(controls().subclassAt(row), row, *this);
+    }
 }
 
-void Form1::setIcons(UINT dpi) {
-    // Set on the window as well as on its class: a window with a dialog frame shows only
-    // an icon that was given to it. The old ones go once the window holds the new.
+void Form1::setIcons() {
+    // On the window, not its class: a window with a dialog frame shows only an icon that was
+    // given to it. The old ones go once the window holds the new.
     const HINSTANCE instance = loadedWindows().instance();
-    const HICON bigIcon = loadProgramIcon(instance, systemMetricAt(SM_CXICON, dpi));
-    const HICON smallIcon = loadProgramIcon(instance, systemMetricAt(SM_CXSMICON, dpi));
-    ::SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
-    ::SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
-    for (const HICON old : {m_bigIcon, m_smallIcon}) {
-        if (old != nullptr)
-            ::DestroyIcon(old);
-    }
-    m_bigIcon = bigIcon;
-    m_smallIcon = smallIcon;
+    Owned<HICON> bigIcon(loadProgramIcon(instance, scale().metric(SM_CXICON)));
+    Owned<HICON> smallIcon(loadProgramIcon(instance, scale().metric(SM_CXSMICON)));
+    ::SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.get()));
+    ::SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.get()));
+    m_bigIcon = std::move(bigIcon);
+    m_smallIcon = std::move(smallIcon);
 }
 
 void Form1::centreOnWorkArea() {
@@ -76,22 +66,24 @@ void Form1::centreOnWorkArea() {
 }
 
 LRESULT Form1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NOTIFY)
-        return notify(*reinterpret_cast<const NMHDR*>(lParam));
+    if (message == WM_NOTIFY) {
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        if (header.code != NM_CUSTOMDRAW)
+            return 0;
+        return customDraw(reinterpret_cast<const NMCUSTOMDRAW&>(header));
+    }
     return TopWindow::onMessage(message, wParam, lParam);
 }
 
-LRESULT Form1::notify(const NMHDR& header) {
-    if (header.code != NM_CUSTOMDRAW)
-        return 0;
-    const auto option = optionOf(header.hwndFrom);
+LRESULT Form1::customDraw(const NMCUSTOMDRAW& draw) {
+    // The option is found by its ID, as its clicks are.
+    const auto row = controls().rowOfId(static_cast<int>(draw.hdr.idFrom), draw.hdr.hwndFrom);
+    const auto option = row ? form1::optionOfRow(*row) : std::nullopt;
     if (!option)
         return CDRF_DODEFAULT;
-    m_optionHooks[*option].customDrawSeen();
-    const auto& draw = reinterpret_cast<const NMCUSTOMDRAW&>(header);
     if (draw.dwDrawStage != CDDS_PREPAINT)
         return CDRF_DODEFAULT;
-    paintOption(header.hwndFrom, draw.hdc, draw.rc);
+    paintOption(draw.hdr.hwndFrom, *option, draw.hdc, draw.rc, scale());
     return CDRF_SKIPDEFAULT;
 }
 
@@ -100,8 +92,7 @@ void Form1::clicked(std::size_t row) {
     // sends as it takes the focus.
     if (m_drawing)
         return;
-    if (const auto option = optionOf(controls().at(row));
-        option && m_optionHooks[*option].takingFocus())
+    if (const auto option = form1::optionOfRow(row); option && m_optionHooks[*option].takingFocus())
         return;
     m_controller.clicked(row);
 }
@@ -110,13 +101,12 @@ HWND Form1::firstFocus() const {
     return controls().at(form1::firstFocusRow(m_controller.colourCodeReader().model()));
 }
 
-void Form1::stepOptionFocus(HWND option, bool forward) {
-    if (const auto row = controls().rowOfChild(option))
-        m_controller.arrowKey(*row, forward);
+void Form1::stepOptionFocus(std::size_t row, bool forward) {
+    m_controller.arrowKey(row, forward);
 }
 
 void Form1::drawOption(OptionId id, const reader::OptionState& state) {
-    const HWND option = controls().at(form1::kFirstOptionRow + id);
+    const HWND option = controls().at(form1::rowOfOption(id));
     m_drawing = true;
     const WPARAM check = state.value ? BST_CHECKED : BST_UNCHECKED;
     if (static_cast<WPARAM>(::SendMessageW(option, BM_GETCHECK, 0, 0)) != check)
@@ -178,13 +168,6 @@ void Form1::openAbout() {
         loadedWindows().load(std::move(created));
     }
     about->bringToFront();
-}
-
-std::optional<OptionId> Form1::optionOf(HWND child) const {
-    const auto row = controls().rowOfChild(child);
-    if (!row || *row < form1::kFirstOptionRow || *row >= form1::kFirstOptionRow + kOptionCount)
-        return std::nullopt;
-    return static_cast<OptionId>(*row - form1::kFirstOptionRow);
 }
 
 } // namespace windows::win32

@@ -7,17 +7,18 @@
 // sends. It decides nothing.
 
 #include "option_button.h"
+#include "scoped_handles.h"
 #include "top_window.h"
 #include "windows/form1_controller.h"
 
 #include <array>
+#include <commctrl.h>
 
 namespace windows::win32 {
 
 class Form1 final : public TopWindow, private OptionFocusStepper, private form1::View {
 public:
     explicit Form1(LoadedWindows& windows);
-    ~Form1() override;
 
     const reader::ColourCodeReader& colourCodeReader() const {
         return m_controller.colourCodeReader();
@@ -25,18 +26,18 @@ public:
 
 private:
     void hookOptions();
-    // The icons drawn for the size of the title bar and the taskbar at dpi.
-    void setIcons(UINT dpi);
-    void dpiChangedTo(UINT dpi) override { setIcons(dpi); }
+    // The icons drawn for the size of the title bar and the taskbar at the window's scale.
+    void setIcons();
+    void scaleChanged() override { setIcons(); }
     void centreOnWorkArea();
 
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    LRESULT notify(const NMHDR& header);
+    LRESULT customDraw(const NMCUSTOMDRAW& draw);
     void clicked(std::size_t row) override;
     bool mayClose() const override { return m_controller.mayClose(); }
     HWND firstFocus() const override;
     ControlStart startOf(std::size_t row) const override { return form1::startOf(row); }
-    void stepOptionFocus(HWND option, bool forward) override;
+    void stepOptionFocus(std::size_t row, bool forward) override;
 
     void drawOption(reader::OptionId id, const reader::OptionState& state) override;
     void drawResult(reader::ResultLabel label, const std::string& caption) override;
@@ -48,15 +49,12 @@ private:
     void closeWindow() override;
     void openAbout() override;
 
-    // The option of a child of Form1, if it is one.
-    std::optional<reader::OptionId> optionOf(HWND child) const;
-
     std::array<OptionHook, reader::kOptionCount> m_optionHooks{};
     // The labels the model's results and units are drawn into, found once by name.
     std::array<HWND, reader::kResultLabelNames.size()> m_results{};
     std::array<HWND, reader::kUnitLabelNames.size()> m_units{};
-    HICON m_bigIcon = nullptr;
-    HICON m_smallIcon = nullptr;
+    Owned<HICON> m_bigIcon;
+    Owned<HICON> m_smallIcon;
     // While the model is drawn into the controls, what they report is no user's action.
     bool m_drawing = false;
     form1::Controller m_controller{*this};

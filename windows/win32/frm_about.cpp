@@ -3,7 +3,6 @@
 #include "control_ids.h"
 #include "program_resources.h"
 #include "win32_message_box.h"
-#include "win32_twips.h"
 #include "windows/frm_about_layout.h"
 
 namespace windows::win32 {
@@ -19,26 +18,19 @@ frmAbout::frmAbout(LoadedWindows& windows, runtime::Platform& platform)
     rememberFocus(firstFocus());
 }
 
-frmAbout::~frmAbout() {
-    // The picture control is gone with the window by now.
-    if (m_picture != nullptr)
-        ::DeleteObject(m_picture);
-}
-
 void frmAbout::showPicture() {
-    m_picture = loadAboutPicture(loadedWindows().instance());
+    m_picture = Owned<HBITMAP>(loadAboutPicture(loadedWindows().instance()));
     ::SendMessageW(controls().find("Image1"), STM_SETIMAGE, IMAGE_BITMAP,
-                   reinterpret_cast<LPARAM>(m_picture));
+                   reinterpret_cast<LPARAM>(m_picture.get()));
 }
 
 void frmAbout::placeOnScreen() {
     // The stored place, from the top-left corner of the primary screen.
-    const UINT dpi = controls().dpi();
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     ::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    ::SetWindowPos(hwnd(), nullptr, monitor.rcMonitor.left + twipsAt(frm_about::kScreenLeft, dpi),
-                   monitor.rcMonitor.top + twipsAt(frm_about::kScreenTop, dpi), 0, 0,
+    ::SetWindowPos(hwnd(), nullptr, monitor.rcMonitor.left + scale().pixels(frm_about::kScreenLeft),
+                   monitor.rcMonitor.top + scale().pixels(frm_about::kScreenTop), 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -63,15 +55,6 @@ void frmAbout::showMessageBox(std::string_view prompt, std::optional<std::string
 
 void frmAbout::closeWindow() {
     ::DestroyWindow(hwnd());
-}
-
-void frmAbout::StartSysInfo() {
-    m_controller.StartSysInfo();
-}
-
-bool frmAbout::GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                           const std::string& SubKeyRef, std::string& KeyVal) {
-    return m_controller.GetKeyValue(KeyRoot, KeyName, SubKeyRef, KeyVal);
 }
 
 } // namespace windows::win32

@@ -6,24 +6,15 @@
 // it the platform and shows its box.
 
 #include "runtime/platform.h"
+#include "scoped_handles.h"
 #include "top_window.h"
 #include "windows/frm_about_controller.h"
-
-#include <cstdint>
-#include <string>
 
 namespace windows::win32 {
 
 class frmAbout final : public TopWindow, private frm_about::View {
 public:
     frmAbout(LoadedWindows& windows, runtime::Platform& platform);
-    ~frmAbout() override;
-
-    // Starts the system-information program, or says that it is unavailable.
-    void StartSysInfo();
-    // Reads one registry value into KeyVal; see sysinfo::GetKeyValue.
-    bool GetKeyValue(std::uint32_t KeyRoot, const std::string& KeyName,
-                     const std::string& SubKeyRef, std::string& KeyVal);
 
 private:
     void showPicture();
@@ -38,7 +29,8 @@ private:
     void closeWindow() override;
 
     frm_about::Controller m_controller;
-    HBITMAP m_picture = nullptr;
+    // Deleted after the picture control, which goes with the window.
+    Owned<HBITMAP> m_picture;
 };
 
 } // namespace windows::win32

@@ -2,9 +2,8 @@
 
 #include "control_ids.h"
 #include "program_failure.h"
+#include "scoped_handles.h"
 #include "win32_text.h"
-#include "win32_twips.h"
-#include "window_style.h"
 #include "windows/caption_fit.h"
 
 #include <algorithm>
@@ -75,15 +74,18 @@ LayoutControls::LayoutControls(std::span<const ControlSpec> table,
     : m_table(table), m_tabOrder(tabOrder), m_children(table.size(), nullptr),
       m_subclasses(table.size()) {
     for (const ControlSpec& control : table) {
-        FontSize size = kWindowFontSize;
+        FontRequest font = kWindowFont;
         if (control.pointSize > 0)
-            size.hundredthsOfPoint = windows::hundredthsOf(control.pointSize);
-        size.bold = control.bold;
-        m_fontSizes.push_back(size);
+            font.hundredthsOfPoint = windows::hundredthsOf(control.pointSize);
+        font.bold = control.bold;
+        m_fontRequests.push_back(font);
     }
 }
 
-void LayoutControls::create(HWND parent, UINT dpi, std::span<const ControlStart> starts) {
+void LayoutControls::create(HWND parent, const Scale& scale, std::span<const ControlStart> starts) {
+    // Fitted before any child is made, so that each is made with its caption and font once.
+    WindowFonts fonts(scale);
+    const std::vector<DrawableCaption> captions = fitCaptions(scale, fonts);
     // Creation order is the order of the children, which is the order Tab walks.
     std::vector<std::size_t> order;
     for (const std::string_view name : m_tabOrder)
@@ -95,85 +97,98 @@ void LayoutControls::create(HWND parent, UINT dpi, std::span<const ControlStart>
     for (const std::size_t row : order) {
         if (m_table[row].kind == ControlKind::Line)
             continue;
-        m_children[row] = createChild(row, parent, dpi, starts[row]);
-        m_subclasses[row] = std::make_unique<ChildSubclass>(m_children[row], m_table[row]);
+        m_children[row] = createChild(row, parent, scale, starts[row], captions[row]);
+        if (showsCaption(m_table[row]))
+            ::SendMessageW(m_children[row], WM_SETFONT,
+                           reinterpret_cast<WPARAM>(fonts.get(captions[row].font)), FALSE);
+        auto& subclass =
+            *(m_subclasses[row] = std::make_unique<ChildSubclass>(m_children[row], m_table[row]));
+        m_accessibility.add(subclass);
         if (!m_table[row].toolTip.empty())
-            m_toolTips.add(*m_subclasses[row], m_table[row].toolTip);
+            m_toolTips.add(subclass, m_table[row].toolTip);
     }
-    fitCaptions(dpi);
+    m_fonts.swap(fonts);
 }
 
-HWND LayoutControls::createChild(std::size_t row, HWND parent, UINT dpi, ControlStart start) const {
+HWND LayoutControls::createChild(std::size_t row, HWND parent, const Scale& scale,
+                                 ControlStart start, const DrawableCaption& caption) const {
     const ControlSpec& control = m_table[row];
     const ChildClass kind = classOf(control);
-    const PixelRect rect = pixelRectAt(control, dpi);
+    const PixelRect rect = scale.rect(control);
     // Made as it starts, rather than changed at once after: each change is a round of
     // messages.
     const DWORD state = (start.visible ? WS_VISIBLE : 0) | (start.enabled ? 0 : WS_DISABLED);
     const auto instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     const HWND child = ::CreateWindowExW(
-        0, kind.className, toWide(control.caption).c_str(), WS_CHILD | state | kind.style,
-        rect.left, rect.top, rect.width, rect.height, parent, childId(row), instance, nullptr);
+        0, kind.className, caption.text.c_str(), WS_CHILD | state | kind.style, rect.left, rect.top,
+        rect.width, rect.height, parent, childId(row), instance, nullptr);
     if (child == nullptr)
         throw SystemRefused("no se pudo crear el control " + std::string(control.name));
     return child;
 }
 
-void LayoutControls::place(UINT dpi) {
+void LayoutControls::place(const Scale& scale) {
     ChildMoves moves(m_children.size());
     for (std::size_t row = 0; row < m_table.size(); ++row) {
         if (m_children[row] != nullptr)
-            moves.move(m_children[row], pixelRectAt(m_table[row], dpi));
+            moves.move(m_children[row], scale.rect(m_table[row]));
     }
     moves.done();
-    fitCaptions(dpi);
-}
-
-void LayoutControls::fitCaptions(UINT dpi) {
-    WindowFonts fonts(dpi);
-    std::vector<int> starts;
-    std::vector<CaptionRoom> rooms;
-    for (std::size_t row = 0; row < m_table.size(); ++row) {
-        const ControlSpec& control = m_table[row];
-        const PixelRect rect = pixelRectAt(control, dpi);
-        starts.push_back(m_fontSizes[row].hundredthsOfPoint);
-        rooms.push_back(captionRoom(control, {rect.width, rect.height}, dpi));
-    }
-    const ScreenDc dc;
-    const std::vector<int> sizes =
-        fittedSizes(m_table, starts, [&](std::size_t row, int hundredths) {
-            const DrawableCaption caption = drawableCaption(
-                dc.get(), fonts, {hundredths, m_fontSizes[row].bold}, toWide(m_table[row].caption));
-            return measureInRoom(dc.get(), fonts.get(caption.size), caption.text,
-                                 toWide(m_table[row].widest), rooms[row]);
-        });
+    WindowFonts fonts(scale);
+    const std::vector<DrawableCaption> captions = fitCaptions(scale, fonts);
     for (std::size_t row = 0; row < m_table.size(); ++row) {
         const HWND child = m_children[row];
         if (child == nullptr || !showsCaption(m_table[row]))
             continue;
-        const DrawableCaption caption = drawableCaption(
-            dc.get(), fonts, {sizes[row], m_fontSizes[row].bold}, toWide(m_table[row].caption));
-        if (!m_table[row].caption.empty() && windowText(child) != caption.text)
-            ::SetWindowTextW(child, caption.text.c_str());
-        // Redrawn at once only on a window on the screen; a new one paints when it is shown.
-        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(caption.size)),
-                       ::IsWindowVisible(::GetParent(child)));
+        if (!m_table[row].caption.empty() && windowText(child) != captions[row].text)
+            ::SetWindowTextW(child, captions[row].text.c_str());
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(captions[row].font)),
+                       TRUE);
     }
     // The old fonts go only now that no child uses them any more.
     m_fonts.swap(fonts);
 }
 
-std::optional<std::size_t> LayoutControls::rowOfChild(HWND child) const {
-    if (child == nullptr)
-        return std::nullopt;
-    const auto found = std::find(m_children.begin(), m_children.end(), child);
-    if (found == m_children.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(found - m_children.begin());
+std::vector<DrawableCaption> LayoutControls::fitCaptions(const Scale& scale,
+                                                         WindowFonts& fonts) const {
+    std::vector<int> starts;
+    std::vector<CaptionRoom> rooms;
+    for (std::size_t row = 0; row < m_table.size(); ++row) {
+        const PixelRect rect = scale.rect(m_table[row]);
+        starts.push_back(m_fontRequests[row].hundredthsOfPoint);
+        rooms.push_back(captionRoom(m_table[row], {rect.width, rect.height}, scale));
+    }
+    const WindowDc dc;
+    const auto captionAt = [&](std::size_t row, int hundredths) {
+        return drawableCaption(dc.get(), fonts, {hundredths, m_fontRequests[row].bold},
+                               toWide(m_table[row].caption));
+    };
+    const std::vector<int> sizes =
+        fittedSizes(m_table, starts, [&](std::size_t row, int hundredths) {
+            const DrawableCaption caption = captionAt(row, hundredths);
+            return measureInRoom(dc.get(), fonts.get(caption.font), caption.text,
+                                 toWide(m_table[row].widest), rooms[row]);
+        });
+    std::vector<DrawableCaption> captions;
+    for (std::size_t row = 0; row < m_table.size(); ++row)
+        captions.push_back(captionAt(row, sizes[row]));
+    return captions;
 }
 
-void LayoutControls::paintLines(HDC dc) const {
-    const UINT dpi = this->dpi();
+std::optional<std::size_t> LayoutControls::rowOfId(int id, HWND child) const {
+    if (child == nullptr || id < kFirstControlId)
+        return std::nullopt;
+    const auto row = static_cast<std::size_t>(id - kFirstControlId);
+    if (row >= m_children.size() || m_children[row] != child)
+        return std::nullopt;
+    return row;
+}
+
+std::optional<std::size_t> LayoutControls::rowOfChild(HWND child) const {
+    return child != nullptr ? rowOfId(::GetDlgCtrlID(child), child) : std::nullopt;
+}
+
+void LayoutControls::paintLines(HDC dc, const Scale& scale) const {
     for (const ControlSpec& control : m_table) {
         if (control.kind != ControlKind::Line)
             continue;
@@ -182,11 +197,10 @@ void LayoutControls::paintLines(HDC dc) const {
             control.lineColour
                 ? RGB(control.lineColour->red, control.lineColour->green, control.lineColour->blue)
                 : ::GetSysColor(COLOR_WINDOWTEXT);
-        const HBRUSH brush = ::CreateSolidBrush(colour);
-        const PixelRect line = pixelRectAt(control, dpi);
+        const Owned<HBRUSH> brush(::CreateSolidBrush(colour));
+        const PixelRect line = scale.rect(control);
         const RECT pixels{line.left, line.top, line.left + line.width, line.top + line.height};
-        ::FillRect(dc, &pixels, brush);
-        ::DeleteObject(brush);
+        ::FillRect(dc, &pixels, brush.get());
     }
 }
 

@@ -1,7 +1,5 @@
 #include "loaded_windows.h"
 
-#include "top_window.h"
-
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -19,16 +17,16 @@ LoadedWindows::~LoadedWindows() {
     }
 }
 
-bool LoadedWindows::isLoaded(const TopWindow& window) {
+bool LoadedWindows::isLoaded(const LoadedWindow& window) {
     return window.hwnd() != nullptr;
 }
 
-TopWindow& LoadedWindows::load(std::unique_ptr<TopWindow> window) {
+LoadedWindow& LoadedWindows::load(std::unique_ptr<LoadedWindow> window) {
     m_windows.push_back(std::move(window));
     return *m_windows.back();
 }
 
-void LoadedWindows::unloaded(TopWindow& window) {
+void LoadedWindows::unloaded(LoadedWindow& window) {
     const bool ours =
         std::any_of(m_windows.begin(), m_windows.end(),
                     [&window](const auto& loaded) { return loaded.get() == &window; });
@@ -36,7 +34,7 @@ void LoadedWindows::unloaded(TopWindow& window) {
         ::PostQuitMessage(0);
 }
 
-void LoadedWindows::release(TopWindow& window) {
+void LoadedWindows::release(LoadedWindow& window) {
     const auto found =
         std::find_if(m_windows.begin(), m_windows.end(),
                      [&window](const auto& loaded) { return loaded.get() == &window; });
@@ -53,7 +51,7 @@ std::vector<HWND> LoadedWindows::handles() const {
     return handles;
 }
 
-TopWindow* LoadedWindows::byClass(const wchar_t* windowClass) const {
+LoadedWindow* LoadedWindows::byClass(const wchar_t* windowClass) const {
     for (const auto& loaded : m_windows) {
         wchar_t name[64]{};
         if (isLoaded(*loaded) &&
@@ -64,7 +62,7 @@ TopWindow* LoadedWindows::byClass(const wchar_t* windowClass) const {
     return nullptr;
 }
 
-TopWindow* LoadedWindows::byHandle(HWND window) const {
+LoadedWindow* LoadedWindows::byHandle(HWND window) const {
     for (const auto& loaded : m_windows) {
         if (isLoaded(*loaded) && loaded->hwnd() == window)
             return loaded.get();

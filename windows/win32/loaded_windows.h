@@ -14,7 +14,12 @@
 
 namespace windows::win32 {
 
-class TopWindow;
+// What the list knows of a window: its HWND, null once it is unloaded. TopWindow is one.
+class LoadedWindow {
+public:
+    virtual ~LoadedWindow() = default;
+    virtual HWND hwnd() const = 0;
+};
 
 class LoadedWindows {
 public:
@@ -28,27 +33,27 @@ public:
     // The hidden window that owns every loaded window.
     HWND owner() const { return m_owner; }
 
-    TopWindow& load(std::unique_ptr<TopWindow> window);
+    LoadedWindow& load(std::unique_ptr<LoadedWindow> window);
     // Called by the window once its HWND is gone; the last one ends the message loop.
-    void unloaded(TopWindow& window);
+    void unloaded(LoadedWindow& window);
     // Called by the window once it is unloaded and no message of its own is on the stack:
     // deletes it.
-    void release(TopWindow& window);
+    void release(LoadedWindow& window);
 
     bool empty() const { return handles().empty(); }
     // The HWNDs of the windows still loaded.
     std::vector<HWND> handles() const;
     // The loaded window whose HWND this is, or nullptr.
-    TopWindow* byHandle(HWND window) const;
+    LoadedWindow* byHandle(HWND window) const;
     // The loaded window of this window class (kForm1Class, kFrmAboutClass), or nullptr.
-    TopWindow* byClass(const wchar_t* windowClass) const;
+    LoadedWindow* byClass(const wchar_t* windowClass) const;
 
 private:
-    static bool isLoaded(const TopWindow& window);
+    static bool isLoaded(const LoadedWindow& window);
 
     HINSTANCE m_instance;
     HWND m_owner;
-    std::vector<std::unique_ptr<TopWindow>> m_windows;
+    std::vector<std::unique_ptr<LoadedWindow>> m_windows;
 };
 
 } // namespace windows::win32

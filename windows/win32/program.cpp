@@ -4,7 +4,7 @@
 #include "form1.h"
 #include "loaded_windows.h"
 #include "program_failure.h"
-#include "program_resources.h"
+#include "system_libraries.h"
 #include "top_window.h"
 #include "win32_text.h"
 
@@ -15,12 +15,14 @@ namespace windows::win32 {
 
 namespace {
 
-void registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon) {
+void registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
+    // No icon: Form1 is given its own at the size of its DPI (form1.cpp), frmAbout has none,
+    // and a class icon would only cost its load, and on Wine a small copy made of it, at
+    // every start.
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = icon;
     windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<const wchar_t*>(IDC_ARROW));
     windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = name;
@@ -81,12 +83,9 @@ void registerWindowClasses(HINSTANCE instance) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     if (!::InitCommonControlsEx(&controls))
         throw SystemRefused("no se pudieron iniciar los controles comunes");
-    // Form1's icon on its class too; frmAbout's class has none, and its dialog frame then
-    // shows none.
-    const HICON icon = sharedProgramIcon(instance);
-    registerClass(instance, kOwnerClass, ::DefWindowProcW, icon);
-    registerClass(instance, kForm1Class, TopWindow::windowProc, icon);
-    registerClass(instance, kFrmAboutClass, TopWindow::windowProc, nullptr);
+    registerClass(instance, kOwnerClass, ::DefWindowProcW);
+    registerClass(instance, kForm1Class, TopWindow::windowProc);
+    registerClass(instance, kFrmAboutClass, TopWindow::windowProc);
 }
 
 HWND createOwnerWindow(HINSTANCE instance) {
@@ -99,6 +98,8 @@ HWND createOwnerWindow(HINSTANCE instance) {
 }
 
 int runProgram(HINSTANCE instance, int showCommand, const FirstWindow& first) {
+    // Before anything can load a DLL: none is taken from beside the program.
+    restrictDllSearch();
     int exitCode = 0;
     try {
         exitCode = runWindows(instance, showCommand, first);

@@ -18,11 +18,6 @@ HICON loadProgramIcon(HINSTANCE instance, int size) {
                                            size, size, LR_DEFAULTCOLOR));
 }
 
-HICON sharedProgramIcon(HINSTANCE instance) {
-    return static_cast<HICON>(::LoadImageW(instance, resourceName(TINDARO_PROGRAM_ICON), IMAGE_ICON,
-                                           0, 0, LR_DEFAULTSIZE | LR_SHARED));
-}
-
 HBITMAP loadAboutPicture(HINSTANCE instance) {
     return static_cast<HBITMAP>(::LoadImageW(instance, resourceName(TINDARO_ABOUT_PICTURE),
                                              IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));

@@ -10,8 +10,6 @@ namespace windows::win32 {
 
 // The icon at size pixels square.
 HICON loadProgramIcon(HINSTANCE instance, int size);
-// The icon at the system's icon size, shared: the system keeps it, nobody destroys it.
-HICON sharedProgramIcon(HINSTANCE instance);
 // Decoded only when the About dialog opens, never at the program's start.
 HBITMAP loadAboutPicture(HINSTANCE instance);
 

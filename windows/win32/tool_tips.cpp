@@ -16,7 +16,7 @@ bool isMouseMessage(UINT message) {
 
 void ToolTips::add(ChildSubclass& child, std::string_view text) {
     m_tools.push_back({child.hwnd(), toWide(text)});
-    child.setHandler(this);
+    child.hook(ChildSubclass::Stage::ToolTip, *this);
 }
 
 HWND ToolTips::window(HWND parent) {
@@ -39,7 +39,8 @@ HWND ToolTips::window(HWND parent) {
     return m_window;
 }
 
-LRESULT ToolTips::handle(ChildSubclass& child, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ToolTips::handle(ChildSubclass& child, ChildSubclass::Stage stage, UINT message,
+                         WPARAM wParam, LPARAM lParam) {
     if (isMouseMessage(message)) {
         MSG relayed{};
         relayed.hwnd = child.hwnd();
@@ -52,7 +53,7 @@ LRESULT ToolTips::handle(ChildSubclass& child, UINT message, WPARAM wParam, LPAR
         if (const HWND tip = window(::GetParent(child.hwnd())); tip != nullptr)
             ::SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
     }
-    return child.original(message, wParam, lParam);
+    return child.passOn(stage, message, wParam, lParam);
 }
 
 } // namespace windows::win32

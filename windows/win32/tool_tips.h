@@ -19,7 +19,7 @@ public:
     ToolTips(const ToolTips&) = delete;
     ToolTips& operator=(const ToolTips&) = delete;
 
-    // child shows text while the mouse rests on it; this becomes child's handler.
+    // child shows text while the mouse rests on it; this is its ToolTip stage.
     void add(ChildSubclass& child, std::string_view text);
 
 private:
@@ -28,7 +28,8 @@ private:
         std::wstring text;
     };
 
-    LRESULT handle(ChildSubclass& child, UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT handle(ChildSubclass& child, ChildSubclass::Stage stage, UINT message, WPARAM wParam,
+                   LPARAM lParam) override;
     // The tooltip window with every tool on it, made once.
     HWND window(HWND parent);
 

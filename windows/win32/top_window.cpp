@@ -1,10 +1,9 @@
 #include "top_window.h"
 
-#include "control_ids.h"
 #include "program_failure.h"
+#include "scoped_handles.h"
 #include "win32_message_box.h"
 #include "win32_text.h"
-#include "win32_twips.h"
 
 #include <vector>
 
@@ -16,16 +15,6 @@ namespace {
 // dialog frame that also leaves a window without an icon of its own iconless.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-
-// Posted to a window that was activated or raised while a box is open: the box comes
-// forward once the activation is over, not from inside it.
-constexpr UINT kBringBoxForward = WM_APP + 1;
-
-bool isButtonDown(UINT mouseMessage) {
-    return mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN ||
-           mouseMessage == WM_MBUTTONDOWN || mouseMessage == WM_NCLBUTTONDOWN ||
-           mouseMessage == WM_NCRBUTTONDOWN || mouseMessage == WM_NCMBUTTONDOWN;
-}
 
 } // namespace
 
@@ -56,12 +45,12 @@ void TopWindow::createWindow(const wchar_t* className, std::string_view caption)
                       m_windows.instance(), this);
     if (m_hwnd == nullptr)
         throw SystemRefused("no se pudo crear la ventana " + std::string(caption));
-    const UINT dpi = windowDpi(m_hwnd);
+    m_scale = Scale::of(m_hwnd);
     std::vector<ControlStart> starts;
     for (std::size_t row = 0; row < m_controls.table().size(); ++row)
         starts.push_back(startOf(row));
-    m_controls.create(m_hwnd, dpi, starts);
-    const SIZE size = windowSizeFor(m_clientSize, kStyle, kExStyle, dpi);
+    m_controls.create(m_hwnd, m_scale, starts);
+    const SIZE size = m_scale.windowSize(m_clientSize, kStyle, kExStyle);
     ::SetWindowPos(m_hwnd, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -98,6 +87,8 @@ void TopWindow::unlink() {
 }
 
 LRESULT TopWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const auto answer = keepBoxInFront(m_hwnd, message, wParam, lParam))
+        return *answer;
     switch (message) {
     case WM_NCDESTROY: {
         const LRESULT result = ::DefWindowProcW(m_hwnd, message, wParam, lParam);
@@ -117,31 +108,12 @@ LRESULT TopWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             const HWND focused = ::GetFocus();
             if (focused != nullptr && ::IsChild(m_hwnd, focused))
                 m_lastFocus = focused;
-        } else if (shownMessageBox() != nullptr) {
-            ::PostMessageW(m_hwnd, kBringBoxForward, 0, 0);
         } else {
             restoreFocus();
         }
         return 0;
     case WM_SETFOCUS:
         restoreFocus();
-        return 0;
-    case WM_SETCURSOR:
-        // A click on a window disabled behind the box: the box comes forward, as Windows
-        // brings a modal dialog forward when its owner is clicked.
-        if (static_cast<short>(LOWORD(lParam)) == HTERROR && isButtonDown(HIWORD(lParam)) &&
-            shownMessageBox() != nullptr) {
-            bringMessageBoxForward(true);
-            return TRUE;
-        }
-        return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
-    case WM_WINDOWPOSCHANGED:
-        if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER) == 0 &&
-            shownMessageBox() != nullptr)
-            ::PostMessageW(m_hwnd, kBringBoxForward, 0, 0);
-        return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
-    case kBringBoxForward:
-        bringMessageBoxForward(false);
         return 0;
     case WM_CTLCOLORSTATIC: {
         const auto dc = reinterpret_cast<HDC>(wParam);
@@ -153,7 +125,7 @@ LRESULT TopWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // The size the window will have at the new DPI, so that the rectangle WM_DPICHANGED
         // suggests holds the client area of the table exactly.
         *reinterpret_cast<SIZE*>(lParam) =
-            windowSizeFor(m_clientSize, kStyle, kExStyle, static_cast<UINT>(wParam));
+            Scale(static_cast<UINT>(wParam)).windowSize(m_clientSize, kStyle, kExStyle);
         return TRUE;
     case WM_DPICHANGED:
         dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -176,13 +148,11 @@ void TopWindow::command(WPARAM wParam, LPARAM lParam) {
         dialogKey(id);
         return;
     }
-    // By its ID, which is its row; BM_CLICK makes even a disabled or hidden button report a
+    // By its ID, which is its row. BM_CLICK makes even a disabled or hidden button report a
     // click, and such a click is nobody's.
     const auto from = reinterpret_cast<HWND>(lParam);
-    const auto row = m_controls.rowOfChild(from);
-    if (!row || controlId(*row) != id || !::IsWindowEnabled(from) || !::IsWindowVisible(from))
-        return;
-    clicked(*row);
+    if (const auto row = m_controls.rowOfId(id, from); row && isOnOffer(from))
+        clicked(*row);
 }
 
 ControlStart TopWindow::startOf(std::size_t row) const {
@@ -194,10 +164,8 @@ LRESULT TopWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TopWindow::paint() {
-    PAINTSTRUCT paint{};
-    const HDC dc = ::BeginPaint(m_hwnd, &paint);
-    m_controls.paintLines(dc);
-    ::EndPaint(m_hwnd, &paint);
+    const PaintDc dc(m_hwnd);
+    m_controls.paintLines(dc.get(), m_scale);
 }
 
 void TopWindow::restoreFocus() {
@@ -209,10 +177,11 @@ void TopWindow::restoreFocus() {
 }
 
 void TopWindow::dpiChanged(UINT dpi, const RECT& suggested) {
-    m_controls.place(dpi);
+    m_scale = Scale(dpi);
+    m_controls.place(m_scale);
     ::SetWindowPos(m_hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    dpiChangedTo(dpi);
+    scaleChanged();
     ::InvalidateRect(m_hwnd, nullptr, TRUE);
 }
 

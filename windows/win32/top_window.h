@@ -4,15 +4,18 @@
 // - the window procedure, which finds the C++ object from the HWND, runs every message
 //   inside the exception barrier (program_failure.h), and deletes the object only once it
 //   is unloaded and no message of its own is left on the stack;
-// - the children, laid out from the window's table at each DPI the window meets, the lines
-//   painted, and a click found by its control ID, which is its row;
+// - the window's one Scale, taken from its monitor when it is made and again when its DPI
+//   changes, and handed down to its children's layout and fonts and to what paints;
+// - the children, laid out from the window's table, the lines painted, and a click found
+//   once by its control ID: row = ID - kFirstControlId, from the child of that row, which
+//   must be on offer;
 // - the keyboard focus kept across activation, as a dialog keeps it;
-// - while a message box of the program is on the screen, a click on the window, or the
-//   window activated or raised, brings the box forward; whether the window may close, then
-//   or ever, its controller says.
+// - while a message box of the program is on the screen, the box stays in front
+//   (win32_message_box.h); whether the window may close, then or ever, its controller says.
 
 #include "layout_controls.h"
 #include "loaded_windows.h"
+#include "win32_twips.h"
 #include "windows/twips.h"
 
 #include <cstddef>
@@ -22,15 +25,15 @@
 
 namespace windows::win32 {
 
-class TopWindow {
+class TopWindow : public LoadedWindow {
 public:
     // A window whose constructor failed after its HWND was made takes the HWND with it.
-    virtual ~TopWindow();
+    ~TopWindow() override;
     TopWindow(const TopWindow&) = delete;
     TopWindow& operator=(const TopWindow&) = delete;
 
     // Null once the window is unloaded.
-    HWND hwnd() const { return m_hwnd; }
+    HWND hwnd() const override { return m_hwnd; }
     // Shows the window and gives it the keyboard.
     void bringToFront();
 
@@ -48,6 +51,7 @@ protected:
 
     LoadedWindows& loadedWindows() const { return m_windows; }
     const LayoutControls& controls() const { return m_controls; }
+    const Scale& scale() const { return m_scale; }
     // The child that gets the focus when the window is activated and had none yet, or the
     // one it had is no longer on offer.
     virtual HWND firstFocus() const = 0;
@@ -61,7 +65,7 @@ protected:
     // How the child of a row is made: by default, as the table has it.
     virtual ControlStart startOf(std::size_t row) const;
     // The window has been laid out anew for the DPI of the monitor it moved to.
-    virtual void dpiChangedTo(UINT dpi) { static_cast<void>(dpi); }
+    virtual void scaleChanged() {}
     void rememberFocus(HWND child) { m_lastFocus = child; }
 
 private:
@@ -75,6 +79,7 @@ private:
     LoadedWindows& m_windows;
     LayoutControls m_controls;
     TwipsSize m_clientSize;
+    Scale m_scale{USER_DEFAULT_SCREEN_DPI};
     HWND m_hwnd = nullptr;
     HWND m_lastFocus = nullptr;
     // How many of this window's messages are on the stack now.

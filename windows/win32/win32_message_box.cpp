@@ -1,9 +1,8 @@
 #include "win32_message_box.h"
 
 #include "loaded_windows.h"
-#include "top_window.h"
 #include "win32_text.h"
-#include "windows/message_box_gate.h"
+#include "windows/program_name.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +14,10 @@ namespace {
 // The class of the system's dialogs, a message box's among them.
 constexpr std::wstring_view kDialogClass = L"#32770";
 
+// Posted to a window that was activated or raised while a box is open: the box comes
+// forward once the activation is over, not from inside it.
+constexpr UINT kBringBoxForward = WM_APP + 1;
+
 BOOL CALLBACK findShownBox(HWND window, LPARAM found) {
     wchar_t className[16]{};
     ::GetClassNameW(window, className, static_cast<int>(std::size(className)));
@@ -22,6 +25,31 @@ BOOL CALLBACK findShownBox(HWND window, LPARAM found) {
         return TRUE;
     *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
+}
+
+// The box of this thread that is on the screen now, or nullptr.
+HWND shownMessageBox() {
+    HWND found = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), findShownBox, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+bool isButtonDown(UINT mouseMessage) {
+    return mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN ||
+           mouseMessage == WM_MBUTTONDOWN || mouseMessage == WM_NCLBUTTONDOWN ||
+           mouseMessage == WM_NCRBUTTONDOWN || mouseMessage == WM_NCMBUTTONDOWN;
+}
+
+// Puts the box on the screen in front and gives it the keyboard; alert adds the flash and
+// the beep Windows gives when a window behind a modal dialog is clicked.
+void bringBoxForward(HWND box, bool alert) {
+    ::SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::SetForegroundWindow(box);
+    if (!alert)
+        return;
+    FLASHWINFO flash{sizeof(flash), box, FLASHW_CAPTION, 2, 0};
+    ::FlashWindowEx(&flash);
+    ::MessageBeep(MB_OK);
 }
 
 } // namespace
@@ -47,23 +75,40 @@ void showMessageBox(const LoadedWindows& windows, HWND owner, std::string_view p
         ::SetActiveWindow(activeBefore);
 }
 
-HWND shownMessageBox() {
-    HWND found = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), findShownBox, reinterpret_cast<LPARAM>(&found));
-    return found;
+bool messageBoxShown() {
+    return shownMessageBox() != nullptr;
 }
 
-void bringMessageBoxForward(bool alert) {
-    const HWND box = shownMessageBox();
-    if (box == nullptr)
-        return;
-    ::SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ::SetForegroundWindow(box);
-    if (!alert)
-        return;
-    FLASHWINFO flash{sizeof(flash), box, FLASHW_CAPTION, 2, 0};
-    ::FlashWindowEx(&flash);
-    ::MessageBeep(MB_OK);
+std::optional<LRESULT> keepBoxInFront(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE || !messageBoxShown())
+            return std::nullopt;
+        ::PostMessageW(window, kBringBoxForward, 0, 0);
+        return 0;
+    case WM_SETCURSOR:
+        // A click on a window disabled behind the box: the box comes forward, as Windows
+        // brings a modal dialog forward when its owner is clicked.
+        if (static_cast<short>(LOWORD(lParam)) != HTERROR || !isButtonDown(HIWORD(lParam)))
+            return std::nullopt;
+        if (const HWND box = shownMessageBox()) {
+            bringBoxForward(box, true);
+            return TRUE;
+        }
+        return std::nullopt;
+    case WM_WINDOWPOSCHANGED:
+        // Raised: the box follows once the move is over; the window still handles the move.
+        if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER) == 0 &&
+            messageBoxShown())
+            ::PostMessageW(window, kBringBoxForward, 0, 0);
+        return std::nullopt;
+    case kBringBoxForward:
+        if (const HWND box = shownMessageBox())
+            bringBoxForward(box, false);
+        return 0;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace windows::win32

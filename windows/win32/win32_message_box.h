@@ -5,8 +5,9 @@
 // every other window of the program is disabled too while the box runs: Windows' own rules
 // for a disabled window then keep all of them still, and none can come in front of the box.
 // A click on a disabled window of the program, or one of them activated or raised by other
-// means, brings the box forward again (top_window.cpp). When the box closes the windows are
-// enabled again and the one that was active before is active again.
+// means, brings the box forward again: each window hands its messages to keepBoxInFront()
+// first. When the box closes the windows are enabled again and the one that was active
+// before is active again.
 
 #include <optional>
 #include <string_view>
@@ -21,10 +22,12 @@ class LoadedWindows;
 void showMessageBox(const LoadedWindows& windows, HWND owner, std::string_view prompt,
                     std::optional<std::string_view> title);
 
-// The box of this thread that is on the screen now, or nullptr.
-HWND shownMessageBox();
-// Puts the box on the screen in front and gives it the keyboard; alert adds the flash and
-// the beep Windows gives when a window behind a modal dialog is clicked.
-void bringMessageBoxForward(bool alert);
+// Whether a box of the program is on the screen now.
+bool messageBoxShown();
+
+// For a message of one of the program's top windows while a box is on the screen: brings
+// the box forward when the window is clicked, activated or raised, and gives what the window
+// is to return when that answers the message. None when the window handles it as ever.
+std::optional<LRESULT> keepBoxInFront(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace windows::win32

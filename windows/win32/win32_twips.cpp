@@ -1,5 +1,8 @@
 #include "win32_twips.h"
 
+#include "scoped_handles.h"
+#include "system_libraries.h"
+
 namespace windows::win32 {
 
 namespace {
@@ -8,10 +11,7 @@ namespace {
 // still starts where they are missing, and then scales by the screen's one DPI.
 template <typename Function>
 Function userFunction(const char* name) {
-    const HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
-    const FARPROC found = user32 != nullptr ? ::GetProcAddress(user32, name) : nullptr;
-    // Through void (*)(), the one pointer type every function pointer converts to cleanly.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+    return functionIn<Function>(::GetModuleHandleW(L"user32.dll"), name);
 }
 
 const auto g_getDpiForWindow = userFunction<decltype(&::GetDpiForWindow)>("GetDpiForWindow");
@@ -21,45 +21,35 @@ const auto g_metricForDpi =
     userFunction<decltype(&::GetSystemMetricsForDpi)>("GetSystemMetricsForDpi");
 
 UINT screenDpi() {
-    const HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
-    ::ReleaseDC(nullptr, screen);
+    const WindowDc screen;
+    const int dpi = ::GetDeviceCaps(screen.get(), LOGPIXELSX);
     return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
 
 } // namespace
 
-UINT windowDpi(HWND window) {
+Scale Scale::of(HWND window) {
     if (g_getDpiForWindow != nullptr) {
-        const UINT dpi = g_getDpiForWindow(window);
-        if (dpi != 0)
-            return dpi;
+        if (const UINT dpi = g_getDpiForWindow(window); dpi != 0)
+            return Scale(dpi);
     }
-    return screenDpi();
+    return Scale(screenDpi());
 }
 
-PixelRect pixelRectAt(const ControlSpec& control, UINT dpi) {
-    return pixelRect(control, dpi, dpi);
+int Scale::metric(int index) const {
+    if (g_metricForDpi != nullptr)
+        return g_metricForDpi(index, m_dpi);
+    return ::MulDiv(::GetSystemMetrics(index), static_cast<int>(m_dpi),
+                    static_cast<int>(screenDpi()));
 }
 
-int twipsAt(int twips, UINT dpi) {
-    return twipsToPixels(twips, dpi);
-}
-
-SIZE windowSizeFor(TwipsSize client, DWORD style, DWORD exStyle, UINT dpi) {
-    RECT rect{0, 0, twipsAt(client.width, dpi), twipsAt(client.height, dpi)};
+SIZE Scale::windowSize(TwipsSize client, DWORD style, DWORD exStyle) const {
+    RECT rect{0, 0, pixels(client.width), pixels(client.height)};
     if (g_adjustForDpi != nullptr)
-        g_adjustForDpi(&rect, style, FALSE, exStyle, dpi);
+        g_adjustForDpi(&rect, style, FALSE, exStyle, m_dpi);
     else
         ::AdjustWindowRectEx(&rect, style, FALSE, exStyle);
     return {rect.right - rect.left, rect.bottom - rect.top};
-}
-
-int systemMetricAt(int index, UINT dpi) {
-    if (g_metricForDpi != nullptr)
-        return g_metricForDpi(index, dpi);
-    return ::MulDiv(::GetSystemMetrics(index), static_cast<int>(dpi),
-                    static_cast<int>(screenDpi()));
 }
 
 } // namespace windows::win32

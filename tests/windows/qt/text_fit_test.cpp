@@ -49,7 +49,7 @@ std::map<std::string, std::set<std::string>> everyResult() {
                 for (const auto& tolerance : reader::optionsOf(Band::Four)) {
                     for (const auto name :
                          {first.name, second.name, multiplier.name, tolerance.name})
-                        reader.click(name);
+                        reader.click(*reader::findOption(name));
                     for (std::size_t i = 0; i < reader::kResultLabelNames.size(); ++i)
                         figures[std::string(reader::kResultLabelNames[i])].insert(
                             reader.model().caption(static_cast<reader::ResultLabel>(i)));

@@ -16,6 +16,7 @@
 #include "real_mouse.h"
 #include "tindaro_process.h"
 #include "wait_until.h"
+#include "windows/form1_layout.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -193,7 +194,7 @@ TEST_P(BoxModality, TheBoxBlocksEveryWindowAndStaysInFront) {
         << "the box stayed after a click on OK";
     settle();
     if (GetParam().box == Box::Rejected)
-        m_form1.clickOracleOnly(reader::kOtraName);
+        m_form1.clickOracleOnly(windows::form1::kOtraName);
     EXPECT_TRUE(m_form1.waitForOracle()) << " after OK";
     EXPECT_TRUE(::IsWindowEnabled(m_program.form1()));
     EXPECT_TRUE(::IsWindowEnabled(m_about));

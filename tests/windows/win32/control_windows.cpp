@@ -18,7 +18,7 @@ HWND form1Control(HWND form1, std::string_view name) {
 }
 
 HWND optionWindow(HWND form1, reader::OptionId option) {
-    return ::GetDlgItem(form1, windows::win32::controlId(windows::form1::kFirstOptionRow + option));
+    return ::GetDlgItem(form1, windows::win32::controlId(windows::form1::rowOfOption(option)));
 }
 
 HWND frmAboutControl(HWND frmAbout, std::string_view name) {
@@ -44,7 +44,7 @@ HWND ChildrenById::row(std::size_t row) const {
 }
 
 HWND ChildrenById::option(reader::OptionId option) const {
-    return row(windows::form1::kFirstOptionRow + option);
+    return row(windows::form1::rowOfOption(option));
 }
 
 HWND ChildrenById::form1Control(std::string_view name) const {

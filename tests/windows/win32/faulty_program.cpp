@@ -28,8 +28,10 @@ public:
         : TopWindow(windows, windows::form1::controls(), windows::form1::tabOrder(),
                     windows::form1::kClientSize) {
         createWindow(kForm1Class, "Tindaro");
-        for (std::size_t id = 0; id < m_hooks.size(); ++id)
-            m_hooks[id].attach(controls().subclassAt(windows::form1::kFirstOptionRow + id), *this);
+        for (std::size_t id = 0; id < m_hooks.size(); ++id) {
+            const std::size_t row = windows::form1::rowOfOption(id);
+            m_hooks[id].attach(controls().subclassAt(row), row, *this);
+        }
         if (fault == Fault::Start &&
             ::CreateWindowExW(0, L"TindaroNoSuchClass", L"", WS_CHILD, 0, 0, 0, 0, hwnd(), nullptr,
                               loadedWindows().instance(), nullptr) == nullptr)
@@ -39,7 +41,7 @@ public:
 
 private:
     void clicked(std::size_t) override { static_cast<void>(controls().find("nadie")); }
-    void stepOptionFocus(HWND, bool) override {
+    void stepOptionFocus(std::size_t, bool) override {
         throw std::runtime_error("the arrow key's step failed");
     }
     bool mayClose() const override { return true; }

@@ -7,6 +7,7 @@
 #include "driven_form1.h"
 #include "message_box_view.h"
 #include "tindaro_process.h"
+#include "windows/form1_layout.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -88,7 +89,7 @@ TEST_F(Form1ReadingsTest, ReadingsThroughEveryOption) {
 // A seeded walk of posted clicks on every option and "Otra vez!", whether the user could
 // click them or not, so that clicks the window must ignore come between the others.
 TEST_F(Form1ReadingsTest, RandomClicksAgreeWithTheReader) {
-    std::vector<std::string_view> targets{reader::kOtraName};
+    std::vector<std::string_view> targets{windows::form1::kOtraName};
     for (const reader::OptionSpec& option : reader::kOptions)
         targets.push_back(option.name);
     std::mt19937 random(20240611);

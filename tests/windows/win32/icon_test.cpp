@@ -72,7 +72,7 @@ protected:
     }
 
     std::unique_ptr<windows::win32::LoadedWindows> m_loaded;
-    windows::win32::TopWindow* m_form = nullptr;
+    windows::win32::LoadedWindow* m_form = nullptr;
 };
 
 TEST_F(Form1Icons, AreTheSizesOfItsDpi) {

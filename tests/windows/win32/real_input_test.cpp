@@ -10,6 +10,7 @@
 #include "real_mouse.h"
 #include "tindaro_process.h"
 #include "wait_until.h"
+#include "windows/form1_layout.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -55,7 +56,7 @@ TEST_F(RealInputTest, AReadingAndARejectedValueByMouse) {
     ASSERT_TRUE(clickWithTheMouse(::GetDlgItem(box, IDOK)));
     ASSERT_TRUE(waitUntil([this] { return m_program.messageBoxes().empty(); }))
         << "the box stayed after a click on OK";
-    m_form1.clickOracleOnly(reader::kOtraName);
+    m_form1.clickOracleOnly(windows::form1::kOtraName);
     EXPECT_TRUE(m_form1.waitForOracle()) << " after OK";
 }
 

@@ -3,14 +3,15 @@
 // figure a reading puts into each result label fits too. A test of its own process, as only
 // there can a control's font be measured; it runs at 96 and again at 144 DPI.
 
+#include "caption_check.h"
 #include "expected_dpi.h"
 #include "runtime/platform.h"
 #include "windows/form1_layout.h"
+#include "windows/frm_about_layout.h"
 #include "windows/win32/form1.h"
 #include "windows/win32/frm_about.h"
 #include "windows/win32/loaded_windows.h"
 #include "windows/win32/program.h"
-#include "windows/win32/window_style.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -20,7 +21,8 @@
 
 namespace {
 
-using windows::win32::CaptionFit;
+using tests::win32::CaptionFit;
+using tests::win32::checkCaptionFits;
 
 class TextFit : public ::testing::Test {
 protected:
@@ -48,18 +50,18 @@ protected:
 
     static HINSTANCE s_instance;
     std::unique_ptr<windows::win32::LoadedWindows> m_loaded;
-    windows::win32::TopWindow* m_form = nullptr;
-    windows::win32::TopWindow* m_about = nullptr;
+    windows::win32::LoadedWindow* m_form = nullptr;
+    windows::win32::LoadedWindow* m_about = nullptr;
 };
 
 HINSTANCE TextFit::s_instance = nullptr;
 
 TEST_F(TextFit, EveryCaptionOfForm1Fits) {
-    expectAllFit(windows::win32::checkCaptionFits(m_form->hwnd()));
+    expectAllFit(checkCaptionFits(m_form->hwnd(), windows::form1::controls()));
 }
 
 TEST_F(TextFit, EveryCaptionOfFrmAboutFits) {
-    expectAllFit(windows::win32::checkCaptionFits(m_about->hwnd()));
+    expectAllFit(checkCaptionFits(m_about->hwnd(), windows::frm_about::controls()));
 }
 
 // The captions of one group are one size, read back from the fonts the controls have, and
@@ -67,7 +69,7 @@ TEST_F(TextFit, EveryCaptionOfFrmAboutFits) {
 TEST_F(TextFit, EachGroupOfForm1IsOneSize) {
     std::map<windows::FitGroup, std::set<int>> heights;
     std::set<int> headingLines;
-    for (const CaptionFit& fit : windows::win32::checkCaptionFits(m_form->hwnd())) {
+    for (const CaptionFit& fit : checkCaptionFits(m_form->hwnd(), windows::form1::controls())) {
         const auto& control =
             windows::form1::controls()[windows::rowOf(windows::form1::controls(), fit.name)];
         if (control.fitGroup == windows::FitGroup::None)
@@ -87,7 +89,7 @@ TEST_F(TextFit, EachGroupOfForm1IsOneSize) {
 TEST_F(TextFit, TheOhmSignsAreEightAndAQuarterPoints) {
     const int dpi = tests::win32::expectedDpi();
     int signs = 0;
-    for (const CaptionFit& fit : windows::win32::checkCaptionFits(m_form->hwnd())) {
+    for (const CaptionFit& fit : checkCaptionFits(m_form->hwnd(), windows::form1::controls())) {
         const auto& control =
             windows::form1::controls()[windows::rowOf(windows::form1::controls(), fit.name)];
         if (control.fitGroup != windows::FitGroup::OhmSigns)

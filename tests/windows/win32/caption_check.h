@@ -1,0 +1,31 @@
+#pragma once
+
+// Whether every caption of a created Form1 or frmAbout fits its control, with the font each
+// control has now, measured as the windows' fit step measures (windows/win32/window_style.h),
+// so that a failure means a caption that no size down to 6 points fits. Only a process that
+// made the windows itself can read a control's font, so this runs inside the test program.
+
+#include "windows/layout_table.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <windows.h>
+
+namespace tests::win32 {
+
+struct CaptionFit {
+    std::string_view name; // the row of the window's table
+    std::wstring caption;  // the control's text as it stands now
+    bool captionFits;
+    bool widestFits; // true for a row without a widest text
+    int fontHeight;  // the lfHeight of the control's font, in pixels
+    int lines;       // of the caption as the control breaks it
+};
+
+// One entry for every label, button and option of window, which was made from table, in
+// table order.
+std::vector<CaptionFit> checkCaptionFits(HWND window, std::span<const windows::ControlSpec> table);
+
+} // namespace tests::win32

@@ -1,0 +1,71 @@
+// Size shims of the Windows program: the C++ library's terminate handler and throw helpers,
+// replaced by definitions of the program's own. Defined here, libstdc++'s stay out of the
+// link, and with them its verbose terminate handler's demangler and the old-ABI strings and
+// exception classes of std::length_error and its kin (runtime/error.h): some 100 KB of
+// tindaro.exe. The program catches by std::exception only, so its barrier
+// (program_failure.h) still shows what failed, and a terminate still says what was thrown.
+
+#include "program_failure.h"
+#include "runtime/error.h"
+
+#include <new>
+#include <typeinfo>
+
+// Terminate comes only from an exception that nothing caught outside a window procedure, or
+// one thrown from a destructor.
+namespace __gnu_cxx {
+void __verbose_terminate_handler();
+void __verbose_terminate_handler() {
+    windows::win32::terminateWithReason();
+}
+} // namespace __gnu_cxx
+
+// The library's throw helpers, which the containers and strings call on a fault (a size beyond any
+// memory, a position past the end), throw the program's own error with the same message.
+namespace std {
+void __throw_bad_alloc() {
+    throw std::bad_alloc();
+}
+void __throw_bad_array_new_length() {
+    throw std::bad_array_new_length();
+}
+void __throw_bad_cast() {
+    throw std::bad_cast();
+}
+void __throw_bad_typeid() {
+    throw std::bad_typeid();
+}
+void __throw_bad_exception() {
+    throw std::bad_exception();
+}
+void __throw_logic_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_domain_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_invalid_argument(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_length_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_out_of_range(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_out_of_range_fmt(const char* format, ...) {
+    throw runtime::Error(format);
+}
+void __throw_runtime_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_range_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_overflow_error(const char* what) {
+    throw runtime::Error(what);
+}
+void __throw_underflow_error(const char* what) {
+    throw runtime::Error(what);
+}
+} // namespace std
