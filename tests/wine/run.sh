@@ -106,6 +106,8 @@ failed=0
 # detected by ld.so: dl-fini.c ... _dl_fini: Assertion", on a loaded machine): a test that
 # fails is run once more, and fails the run only if it fails again.
 retry=(--repeat until-pass:2)
+# TINDARO_WINE_TESTS, a ctest -R pattern, runs only the tests it matches (for working on a few).
+retry+=(${TINDARO_WINE_TESTS:+-R "$TINDARO_WINE_TESTS"})
 ctest --test-dir "$build" --output-on-failure "${retry[@]}" -LE gui -j "$(nproc)" || failed=1
 
 # Xvfb picks a display no other X server holds and says which (-displayfd); a display

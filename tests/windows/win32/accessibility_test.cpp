@@ -1,12 +1,13 @@
 // What a screen reader gets from the running Form1 and frmAbout through Microsoft Active
-// Accessibility: every control's name and description, as the Qt program gives them to
-// AT-SPI. Wine's oleacc has only a generic stand-in for the system's own object of another
-// process's control, so the role, the checked state and the default action are read only
-// on Windows.
+// Accessibility, read from another process as a screen reader reads it: every control's
+// name and description, as the Qt program gives them to AT-SPI, its role by its kind, its
+// state as the reading stands, and a press that does what a click does, and nothing while a
+// box is open. The program answers all of these itself, so they are the same under Wine.
 
 #include "control_windows.h"
 #include "driven_form1.h"
 #include "program_actions.h"
+#include "reader/colour_table.h"
 #include "tindaro_process.h"
 #include "wide_text.h"
 #include "windows/form1_layout.h"
@@ -16,15 +17,11 @@
 #include <oleacc.h>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace {
 
 using namespace tests::win32;
-
-bool underWine() {
-    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
 
 // The IAccessible of a window's client, released when it goes.
 class Accessible {
@@ -132,20 +129,118 @@ TEST_F(AccessibilityTest, AnOptionIsItsColourAndItsBand) {
     EXPECT_EQ(ohm.text(&IAccessible::get_accName), "ohmios");
 }
 
-TEST_F(AccessibilityTest, AnOptionIsARadioButtonThatAClickChecks) {
-    if (underWine())
-        GTEST_SKIP() << "Wine's oleacc gives every window of another process the same generic "
-                        "role, state and action: role, checked state and default action are "
-                        "read on Windows only";
-    const HWND rojo1 = form1Control(m_program.form1(), "rojo1");
-    const Accessible option(rojo1);
-    ASSERT_TRUE(option);
-    EXPECT_EQ(option.number(&IAccessible::get_accRole), ROLE_SYSTEM_RADIOBUTTON);
-    EXPECT_FALSE(option.number(&IAccessible::get_accState) & STATE_SYSTEM_CHECKED);
-    EXPECT_NE(option.text(&IAccessible::get_accDefaultAction), "<none>");
+// What each kind of control is to a screen reader, and whether it can be pressed.
+struct KindRole {
+    windows::ControlKind kind;
+    long role;
+    bool pressable;
+};
+constexpr KindRole kKindRoles[] = {
+    {windows::ControlKind::Option, ROLE_SYSTEM_RADIOBUTTON, true},
+    {windows::ControlKind::Button, ROLE_SYSTEM_PUSHBUTTON, true},
+    {windows::ControlKind::Label, ROLE_SYSTEM_STATICTEXT, false},
+    {windows::ControlKind::Picture, ROLE_SYSTEM_GRAPHIC, false},
+};
+
+// Every control of window has its kind's role; an option's state is its option's in model.
+void expectRolesAndStates(HWND window, std::span<const windows::ControlSpec> table,
+                          const reader::ControlModel* model) {
+    for (const windows::ControlSpec& row : table) {
+        if (row.kind == windows::ControlKind::Line)
+            continue;
+        SCOPED_TRACE(std::string(row.name));
+        const Accessible accessible(controlOf(window, table, row.name));
+        ASSERT_TRUE(accessible);
+        const KindRole* expected = nullptr;
+        for (const KindRole& kindRole : kKindRoles)
+            if (kindRole.kind == row.kind)
+                expected = &kindRole;
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(accessible.number(&IAccessible::get_accRole), expected->role);
+        EXPECT_EQ(accessible.text(&IAccessible::get_accDefaultAction) != "<none>",
+                  expected->pressable);
+        const long state = accessible.number(&IAccessible::get_accState);
+        EXPECT_EQ((state & STATE_SYSTEM_FOCUSABLE) != 0, expected->pressable);
+        const auto option = reader::findOption(row.name);
+        if (model == nullptr || row.kind != windows::ControlKind::Option || !option)
+            continue;
+        const reader::OptionState& want = model->option(*option);
+        EXPECT_EQ((state & STATE_SYSTEM_CHECKED) != 0, want.value);
+        EXPECT_EQ((state & STATE_SYSTEM_UNAVAILABLE) != 0, !want.enabled);
+        EXPECT_EQ((state & STATE_SYSTEM_INVISIBLE) != 0, !want.visible);
+    }
+}
+
+TEST_F(AccessibilityTest, EveryControlHasTheRoleOfItsKindAndTheStateOfTheReading) {
     DrivenForm1 form1(m_program);
-    ASSERT_TRUE(form1.click("rojo1"));
-    EXPECT_TRUE(option.number(&IAccessible::get_accState) & STATE_SYSTEM_CHECKED);
+    {
+        SCOPED_TRACE("Form1 at the start");
+        expectRolesAndStates(m_program.form1(), windows::form1::controls(),
+                             &form1.oracle().model());
+    }
+    ASSERT_TRUE(form1.clickAll({"amarillo1", "violeta2", "rojo3", "oro2"}));
+    {
+        SCOPED_TRACE("Form1 after a reading");
+        expectRolesAndStates(m_program.form1(), windows::form1::controls(),
+                             &form1.oracle().model());
+        const Accessible oro2(form1Control(m_program.form1(), "oro2"));
+        EXPECT_TRUE(oro2.number(&IAccessible::get_accState) & STATE_SYSTEM_CHECKED)
+            << "the chosen tolerance";
+    }
+    const HWND about = openFrmAbout(m_program);
+    ASSERT_NE(about, nullptr);
+    SCOPED_TRACE("frmAbout");
+    expectRolesAndStates(about, windows::frm_about::controls(), nullptr);
+}
+
+// A screen reader's press on a control.
+testing::AssertionResult press(HWND control) {
+    const Accessible accessible(control);
+    if (!accessible)
+        return testing::AssertionFailure() << "no accessible object";
+    const HRESULT done = accessible->accDoDefaultAction(Accessible::self());
+    if (done != S_OK)
+        return testing::AssertionFailure()
+               << "accDoDefaultAction returned 0x" << std::hex << static_cast<unsigned long>(done);
+    return testing::AssertionSuccess();
+}
+
+TEST_F(AccessibilityTest, APressChoosesAnOptionOnOfferAndOtraVezStartsOver) {
+    DrivenForm1 form1(m_program);
+    for (const std::string_view name : {"rojo1", "negro2", "naranja3"}) {
+        SCOPED_TRACE(std::string(name));
+        ASSERT_TRUE(press(form1Control(m_program.form1(), name)));
+        form1.clickOracleOnly(name);
+        ASSERT_TRUE(form1.waitForOracle());
+    }
+    // An option no longer on offer: the press reaches the window, which takes nothing.
+    ASSERT_TRUE(press(form1Control(m_program.form1(), "azul1")));
+    form1.clickOracleOnly("azul1");
+    ASSERT_TRUE(form1.waitForOracle());
+    ASSERT_TRUE(press(form1Control(m_program.form1(), windows::form1::kOtraName)));
+    form1.clickOracleOnly(windows::form1::kOtraName);
+    ASSERT_TRUE(form1.waitForOracle());
+    EXPECT_TRUE(m_program.messageBoxes().empty());
+}
+
+TEST_F(AccessibilityTest, APressWhileABoxIsOpenRunsNothing) {
+    DrivenForm1 form1(m_program);
+    // grey, black, red: 8000, not in E12, so the box opens over the panel.
+    ASSERT_TRUE(form1.clickAll({"gris1", "negro2", "rojo3"}));
+    ASSERT_TRUE(form1.click("oro2"));
+    ASSERT_EQ(m_program.messageBoxes().size(), 1U);
+    for (const std::string_view name : std::initializer_list<std::string_view>{
+             "verde1", windows::form1::kOtraName, windows::form1::kAcercadeName,
+             windows::form1::kCommand1Name}) {
+        SCOPED_TRACE(std::string(name));
+        ASSERT_TRUE(press(form1Control(m_program.form1(), name)));
+    }
+    m_program.settle();
+    EXPECT_FALSE(m_program.hasEnded());
+    EXPECT_EQ(m_program.messageBoxes().size(), 1U);
+    EXPECT_EQ(m_program.shownFrmAbout(), nullptr);
+    EXPECT_TRUE(form1.showsOracle()) << "the rejected reading under the box";
+    ASSERT_TRUE(form1.closeRejectedBox());
 }
 
 } // namespace
