@@ -16,7 +16,8 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tindaro-rebuild.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-other=$scratch/another/folder
+# A path with a space and a letter outside ASCII, as a user's folder may have.
+other="$scratch/otra carpeta/año"
 mkdir -p "$other"
 # The sources as they are here, committed or not, without what was built from them.
 git ls-files -z --cached --others --exclude-standard |

@@ -35,10 +35,9 @@ mkdir dist
 # dpkg-buildflags (all of them: bindnow too) under the release preset's optimisation. A
 # folder of its own, so that the release build of the benchmarks keeps its settings.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# The folder the sources are in stays out of the program (file names in debug information).
-prefix_map="-ffile-prefix-map=$PWD=."
-cmake --preset release -B build/package -DTINDARO_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) $prefix_map" \
+# The folder the sources are in stays out of the program (TINDARO_MAP_SOURCE_PREFIX).
+cmake --preset release -B build/package -DTINDARO_BUILD_BENCH=OFF -DTINDARO_MAP_SOURCE_PREFIX=ON \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake --build build/package
 cpack --config build/package/CPackConfig.cmake -B build/package/cpack
