@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,12 +36,12 @@ TEST(ControlModelTest, AllOptionsFormOneExclusiveGroup) {
 }
 
 // Band 1 has no black, band 3 no violet, grey, white or silver, band 4 only gold and
-// silver: a reading can only be made of what the code allows there.
+// silver: a reading can only be made of what the code allows there, in the order the
+// columns show them, from black down.
 struct BandContents {
     const char* name;
     Band band;
-    std::size_t count;
-    const char* absent;
+    std::vector<std::string_view> options;
 };
 
 void PrintTo(const BandContents& row, std::ostream* out) {
@@ -49,16 +51,26 @@ void PrintTo(const BandContents& row, std::ostream* out) {
 class BandContentsTest : public ::testing::TestWithParam<BandContents> {};
 
 TEST_P(BandContentsTest, BandsOfferOnlyTheirColours) {
-    const auto& [name, band, count, absent] = GetParam();
-    EXPECT_EQ(reader::optionsOf(band).size(), count);
-    EXPECT_FALSE(reader::findOption(absent).has_value());
+    const auto& [name, band, options] = GetParam();
+    std::vector<std::string_view> offered;
+    for (const reader::OptionSpec& option : reader::optionsOf(band))
+        offered.push_back(option.name);
+    EXPECT_EQ(offered, options);
 }
 
 const BandContents kBandContents[] = {
-    {"band_1_without_black", Band::One, 9, "negro1"},
-    {"band_2_without_gold", Band::Two, 10, "dorado2"},
-    {"band_3_without_violet", Band::Three, 8, "violeta3"},
-    {"band_4_without_brown", Band::Four, 2, "cafe4"},
+    {"band_1_without_black",
+     Band::One,
+     {"cafe1", "rojo1", "naranja1", "amarillo1", "verde1", "azul1", "violeta1", "gris1",
+      "blanco1"}},
+    {"band_2_every_digit",
+     Band::Two,
+     {"negro2", "cafe2", "rojo2", "naranja2", "amarillo2", "verde2", "azul2", "violeta2", "gris2",
+      "blanco2"}},
+    {"band_3_up_to_blue_and_gold",
+     Band::Three,
+     {"negro3", "cafe3", "rojo3", "naranja3", "amarillo3", "verde3", "azul3", "dorado1"}},
+    {"band_4_gold_and_silver", Band::Four, {"oro2", "plata2"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bands, BandContentsTest, ::testing::ValuesIn(kBandContents),

@@ -87,6 +87,21 @@ TEST(NumberTextTest, TheLocalesSeparatorNeverReachesTheText) {
     EXPECT_EQ(writeNumber(4.935), "4.935");
     EXPECT_EQ(writeNumber(1.5e-5), "1.5e-05");
     EXPECT_EQ(readNumber("4.935"), 4.935);
+    // Texts past what the program reads exactly (more than 15 digits, an exponent past 22)
+    // go to the C library, which reads the locale's separator.
+    const struct {
+        const char* text;
+        double value;
+    } libraryReads[] = {
+        {"1.5e-30", 1.5e-30},
+        {"0.12345678901234567", 0.12345678901234567},
+        {"-2.5e+40", -2.5e40},
+        {"1234567890.1234567", 1234567890.1234567},
+    };
+    for (const auto& [text, value] : libraryReads) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(readNumber(text), value);
+    }
     std::setlocale(LC_NUMERIC, restore.c_str());
 }
 

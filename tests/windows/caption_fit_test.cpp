@@ -42,9 +42,75 @@ INSTANTIATE_TEST_SUITE_P(Table, CaptionFit,
                                          FitCase{"AStartBelowSixIsKept", 550, 100, 550}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(CaptionFit, HundredthsOfAPointAreExact) {
-    EXPECT_EQ(windows::hundredthsOf(8.25), 825);
-    EXPECT_EQ(windows::hundredthsOf(7.5), 750);
+// fittedSizes over a small table: each row says the largest size its caption fits at and
+// how many lines it breaks into above and at or below a size.
+struct RowFit {
+    windows::ControlKind kind;
+    windows::FitGroup group;
+    int start;
+    int largestThatFits;
+    int linesAbove;     // lines of the caption above breakAt
+    int linesAtOrBelow; // and at or below it
+    int breakAt;
+};
+
+struct SizesCase {
+    const char* name;
+    std::vector<RowFit> rows;
+    std::vector<int> sizes;
+};
+
+class FittedSizes : public testing::TestWithParam<SizesCase> {};
+
+TEST_P(FittedSizes, GiveEachGroupTheLargestSizeAllOfItFits) {
+    const SizesCase& row = GetParam();
+    std::vector<windows::ControlSpec> table;
+    std::vector<int> starts;
+    for (const RowFit& fit : row.rows) {
+        table.push_back({.kind = fit.kind, .fitGroup = fit.group});
+        starts.push_back(fit.start);
+    }
+    const auto sizes = windows::fittedSizes(table, starts, [&](std::size_t at, int hundredths) {
+        const RowFit& fit = row.rows[at];
+        EXPECT_NE(fit.kind, windows::ControlKind::Line) << "a line was measured";
+        return windows::Measured{hundredths <= fit.largestThatFits,
+                                 hundredths > fit.breakAt ? fit.linesAbove : fit.linesAtOrBelow};
+    });
+    EXPECT_EQ(sizes, row.sizes);
 }
+
+using windows::ControlKind;
+using windows::FitGroup;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FittedSizes,
+    testing::Values(
+        // Two rows of one group that fit at 8 and 7 points share 7; a row of no group beside
+        // them keeps its own 6.5.
+        SizesCase{"AGroupSharesTheSizeOfItsTightestRow",
+                  {{ControlKind::Label, FitGroup::Units, 800, 800, 1, 1, 0},
+                   {ControlKind::Label, FitGroup::Units, 800, 700, 1, 1, 0},
+                   {ControlKind::Label, FitGroup::None, 800, 650, 1, 1, 0}},
+                  {700, 700, 650}},
+        SizesCase{"AGroupStartsFromItsSmallestStart",
+                  {{ControlKind::Label, FitGroup::OhmSigns, 825, 900, 1, 1, 0},
+                   {ControlKind::Label, FitGroup::OhmSigns, 800, 900, 1, 1, 0}},
+                  {800, 800}},
+        // Both fit at 8 points, but in 2 and 3 lines: the headings go down until both break
+        // into two.
+        SizesCase{"HeadingsGoDownUntilTheyBreakIntoAsManyLines",
+                  {{ControlKind::Label, FitGroup::BandHeadings, 800, 800, 2, 2, 0},
+                   {ControlKind::Label, FitGroup::BandHeadings, 800, 800, 3, 2, 750}},
+                  {750, 750}},
+        // Other groups may break into any lines.
+        SizesCase{"OnlyHeadingsShareTheirLines",
+                  {{ControlKind::Label, FitGroup::RangeCaptions, 800, 800, 1, 1, 0},
+                   {ControlKind::Label, FitGroup::RangeCaptions, 800, 800, 2, 2, 0}},
+                  {800, 800}},
+        SizesCase{"ALineKeepsItsStartAndIsNeverMeasured",
+                  {{ControlKind::Line, FitGroup::None, 800, 0, 1, 1, 0},
+                   {ControlKind::Button, FitGroup::None, 800, 775, 1, 1, 0}},
+                  {800, 775}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

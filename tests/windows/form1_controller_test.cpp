@@ -82,6 +82,7 @@ TEST(Form1Controller, StartsDrawnWithTheFocusOnTheFirstOption) {
 }
 
 // A front-end makes its controls in these states; what start() draws must then change none.
+// Every option is shown, and only band 1's can be chosen.
 TEST(Form1Controller, StartsAsItsControlsAreMade) {
     const FakeForm1 window;
     const reader::ControlModel drawn = window.drawn();
@@ -90,8 +91,8 @@ TEST(Form1Controller, StartsAsItsControlsAreMade) {
         SCOPED_TRACE(std::string(name));
         const windows::ControlStart start = windows::form1::startOf(row);
         if (const auto id = windows::form1::optionOfRow(row)) {
-            const auto& option = drawn.option(*id);
-            EXPECT_EQ(start, (windows::ControlStart{option.visible, option.enabled}));
+            const bool bandOne = reader::kOptions[*id].band == reader::Band::One;
+            EXPECT_EQ(start, (windows::ControlStart{true, bandOne}));
             continue;
         }
         EXPECT_TRUE(start.enabled);

@@ -105,12 +105,23 @@ INSTANTIATE_TEST_SUITE_P(Both, EachWindow,
                                                   windows::frm_about::tabOrder()}),
                          [](const auto& rowInfo) { return std::string(rowInfo.param.name); });
 
-TEST(Form1Table, OptionsFollowTheFixedRowsInTheColourTablesOrder) {
-    for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
-        const ControlSpec& row = windows::form1::controls()[windows::form1::rowOfOption(id)];
-        EXPECT_EQ(row.name, reader::kOptions[id].name);
-        EXPECT_EQ(row.kind, ControlKind::Option);
+// A click comes in by row and goes to the reader by option: every option's row is found
+// from its option and back, and no other row is an option's.
+TEST(Form1Table, EveryOptionsRowIsFoundFromItsOptionAndBack) {
+    const auto table = windows::form1::controls();
+    std::size_t options = 0;
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        SCOPED_TRACE(std::string(table[row].name));
+        const auto option = windows::form1::optionOfRow(row);
+        ASSERT_EQ(option.has_value(), table[row].kind == ControlKind::Option);
+        if (!option)
+            continue;
+        ++options;
+        EXPECT_EQ(windows::form1::rowOfOption(*option), row);
+        EXPECT_EQ(table[row].name, reader::kOptions[*option].name);
     }
+    EXPECT_EQ(options, reader::kOptionCount);
+    EXPECT_FALSE(windows::form1::optionOfRow(table.size()).has_value());
 }
 
 TEST(Form1Table, OnlyTheOhmSignsHaveASizeOfTheirOwn) {
