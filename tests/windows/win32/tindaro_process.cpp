@@ -2,6 +2,7 @@
 
 #include "wait_until.h"
 #include "windows/win32/control_ids.h"
+#include "windows/win32/win32_text.h"
 
 #include <array>
 #include <string>
@@ -44,7 +45,8 @@ std::vector<HWND> topLevelWindows(DWORD process, const wchar_t* className, bool 
 } // namespace
 
 std::wstring windowsPath(std::string_view path) {
-    std::wstring wide(path.begin(), path.end());
+    // The build's paths are UTF-8, whatever letters the folder's name has.
+    std::wstring wide = windows::win32::toWide(path);
     if (!wide.empty() && wide.front() == L'/')
         wide.insert(0, L"Z:");
     for (wchar_t& c : wide) {
