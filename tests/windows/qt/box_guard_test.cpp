@@ -5,6 +5,7 @@
 // program, then closes the box. Run under the sanitizers, a window freed with its box still
 // running shows up as a crash.
 
+#include "box_watchdog.h"
 #include "form1_probe.h"
 #include "support/fake_platform.h"
 #include "windows/qt/frm_about.h"
@@ -95,6 +96,7 @@ class BoxGuardTest : public QObject {
 
 private slots:
     void init() {
+        m_watchdog = std::make_unique<tests::BoxWatchdog>();
         m_windows = std::make_unique<windows::LoadedWindows>();
         m_form = new windows::Form1(*m_windows);
         m_windows->load(*m_form);
@@ -106,12 +108,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
         QVERIFY(QTest::qWaitForWindowExposed(m_about));
     }
-    void cleanup() { m_windows.reset(); }
+    void cleanup() {
+        m_windows.reset();
+        const QString report = m_watchdog->report();
+        const bool allClosed = m_watchdog->leftOpen().isEmpty();
+        m_watchdog.reset();
+        QVERIFY2(allClosed, qPrintable(report));
+    }
 
     void nothingRunsBehindABox_data();
     void nothingRunsBehindABox();
 
 private:
+    // Each row closes its box from inside it; one left open fails the row within seconds.
+    std::unique_ptr<tests::BoxWatchdog> m_watchdog;
     std::unique_ptr<windows::LoadedWindows> m_windows;
     QPointer<windows::Form1> m_form;
     tests::FakePlatform m_platform;

@@ -2,6 +2,7 @@
 // and enabled without selecting anything, the arrows move the focus among the options on
 // offer, and Space selects the focused option and runs its handler.
 
+#include "box_watchdog.h"
 #include "expected_layout.h"
 #include "form1_probe.h"
 #include "windows/qt/loaded_windows.h"
@@ -39,11 +40,14 @@ private:
         return QApplication::focusWidget() == widget;
     }
 
+    std::unique_ptr<tests::BoxWatchdog> m_watchdog;
     std::unique_ptr<windows::LoadedWindows> m_windows;
     std::unique_ptr<windows::Form1> m_form;
 };
 
 void Form1KeyboardTest::init() {
+    // No key here opens a box; one that does fails the test instead of holding it.
+    m_watchdog = std::make_unique<tests::BoxWatchdog>();
     m_windows = std::make_unique<windows::LoadedWindows>();
     m_form = std::make_unique<windows::Form1>(*m_windows);
     m_form->show();
@@ -54,6 +58,10 @@ void Form1KeyboardTest::init() {
 void Form1KeyboardTest::cleanup() {
     m_form.reset();
     m_windows.reset();
+    const QStringList leftOpen = m_watchdog->leftOpen();
+    const QString report = m_watchdog->report();
+    m_watchdog.reset();
+    QVERIFY2(leftOpen.isEmpty(), qPrintable(report));
 }
 
 void Form1KeyboardTest::firstFocusSelectsNothing() {
