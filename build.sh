@@ -63,6 +63,8 @@ test)
     # The Windows program is built by now; the packages reuse it.
     packaging/make_packages.sh
     packaging/check_packages.sh
+    # The same checks on packages spoilt on purpose, which they must refuse.
+    packaging/checks_seen_failing.sh
     # The same packages once more, elsewhere, under another umask and time zone.
     packaging/check_reproducible.sh
     ;;

@@ -2,7 +2,8 @@
 # Builds the packages a second time from the same sources, in another folder, under another
 # umask (002) and time zone, and compares what it makes with dist/ byte for byte: every
 # package and SHA256SUMS must come out the same. For a package that differs it says where:
-# the first differing byte, and the first difference of what is inside.
+# the first differing byte, and the first difference of what is inside
+# (packaging/compare_dists.sh).
 # Run after packaging/make_packages.sh; installs nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,46 +31,5 @@ echo "check_reproducible: building again in $other (umask 002, TZ=Pacific/Kiriti
     exit 1
 }
 
-# What is inside a package, as text, for the first difference between two of them.
-contents() { # FILE
-    case "$1" in
-    *.deb) dpkg-deb --info "$1" && dpkg-deb --contents "$1" ;;
-    *.zip) zipinfo -l "$1" ;;
-    *.msi)
-        # A table's binary cells go into files of a folder named after it: out of the way.
-        local file
-        file=$(realpath "$1")
-        mkdir -p "$scratch/export"
-        (cd "$scratch/export" && msiinfo suminfo "$file" && for table in $(msiinfo tables "$file"); do
-            msiinfo export "$file" "$table"
-        done)
-        ;;
-    *) cat "$1" ;;
-    esac
-}
-
-differ=0
-for file in dist/*; do
-    name=$(basename "$file")
-    again=$other/dist/$name
-    if [ ! -f "$again" ]; then
-        echo "check_reproducible: FAIL: the second build made no $name" >&2
-        differ=$((differ + 1))
-    elif cmp -s "$file" "$again"; then
-        echo "check_reproducible: ok: $name is the same bytes ($(stat -c %s "$file") bytes)"
-    else
-        echo "check_reproducible: FAIL: $name differs: $(cmp "$file" "$again" 2>&1 | head -n 1)" >&2
-        inside=$(diff -a <(contents "$file" 2>&1) <(contents "$again" 2>&1) || true)
-        if [ -n "$inside" ]; then
-            head -n 20 <<<"$inside" >&2
-        else
-            echo "check_reproducible: what is listed inside is the same; other bytes differ" >&2
-        fi
-        differ=$((differ + 1))
-    fi
-done
-if [ "$differ" -ne 0 ]; then
-    echo "check_reproducible: $differ package(s) differ" >&2
-    exit 1
-fi
+packaging/compare_dists.sh dist "$other/dist"
 echo "check_reproducible: every package built again to the same bytes"

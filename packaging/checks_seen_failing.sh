@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The package checks, each run once on a package made wrong on purpose from the good one in
+# dist/, which it must refuse, and with the failure that names the fault. A check that
+# passes a bad package would pass a bad release too.
+#  - check_reproducible's comparison (compare_dists.sh) on a copy of dist/ in which one byte
+#    of tindaro.exe is changed;
+#  - check_deb.sh on the Debian package with /usr/bin/tindaro not executable, and on one
+#    without its manual page;
+#  - check_msi.sh on an installer whose program component is permanent, so that its
+#    uninstall leaves tindaro.exe in the chosen folder.
+# Run after packaging/make_packages.sh; installs nothing of its own (check_deb installs the
+# bad package and removes it again, as it does the good one).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+debs=(dist/tindaro_*_amd64.deb)
+[ -f dist/tindaro.msi ] && [ -f "${debs[0]}" ] || {
+    echo "$0: no packages in dist/; run packaging/make_packages.sh first" >&2
+    exit 1
+}
+deb_name=$(basename "${debs[0]}")
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tindaro-bad-packages.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+failed=0
+# expect_refused WHAT EXPECTED COMMAND...: COMMAND fails, and says EXPECTED among its words.
+expect_refused() {
+    local what=$1 expected=$2
+    shift 2
+    if "$@" >"$scratch/output" 2>&1; then
+        echo "checks_seen_failing: FAIL: $what: the check passed it" >&2
+        failed=$((failed + 1))
+    elif ! grep -qF -- "$expected" "$scratch/output"; then
+        echo "checks_seen_failing: FAIL: $what: refused, but without '$expected':" >&2
+        tail -n 20 "$scratch/output" >&2
+        failed=$((failed + 1))
+    else
+        echo "checks_seen_failing: ok: $what: $(grep -F -- "$expected" "$scratch/output" | head -n 1)"
+    fi
+}
+
+# A copy of dist/ to spoil; each fault gets one of its own.
+copy_of_dist() { # NAME
+    cp -r dist "$scratch/$1"
+    echo "$scratch/$1"
+}
+
+# --- One byte of tindaro.exe, turned into its complement.
+changed=$(copy_of_dist one-byte)
+/usr/bin/python3 - "$changed/tindaro.exe" <<'PYTHON'
+import sys
+with open(sys.argv[1], "r+b") as exe:
+    exe.seek(4096)
+    byte = exe.read(1)[0]
+    exe.seek(4096)
+    exe.write(bytes([byte ^ 0xFF]))
+PYTHON
+expect_refused "a dist with one byte changed" "compare_dists: FAIL: tindaro.exe differs" \
+    packaging/compare_dists.sh dist "$changed"
+
+# --- The Debian package unpacked, spoilt and packed again under its own name.
+spoilt_deb() { # NAME, then a command run in the unpacked tree
+    local name=$1 tree=$scratch/$1-tree
+    shift
+    dpkg-deb -R "${debs[0]}" "$tree"
+    (cd "$tree" && "$@")
+    mkdir -p "$scratch/$name"
+    dpkg-deb --root-owner-group -Zxz -b "$tree" "$scratch/$name/$deb_name" >/dev/null
+    echo "$scratch/$name/$deb_name"
+}
+not_executable=$(spoilt_deb not-executable chmod 0644 usr/bin/tindaro)
+expect_refused "a package whose program is not executable" "FAIL: /usr/bin/tindaro ended with" \
+    packaging/debian/check_deb.sh "$not_executable"
+no_manual=$(spoilt_deb no-manual rm usr/share/man/man1/tindaro.1.gz)
+expect_refused "a package without its manual page" \
+    "FAIL: the package holds /usr/share/man/man1/tindaro.1.gz" \
+    packaging/debian/check_deb.sh "$no_manual"
+
+# --- An installer whose program stays behind when it is uninstalled (msidbComponentAttributes
+# Permanent, 16, beside the 256 of a 64-bit component).
+permanent=$(copy_of_dist permanent)
+msibuild "$permanent/tindaro.msi" -q "UPDATE Component SET Attributes = 272 WHERE Component = 'Program'"
+expect_refused "an installer whose uninstall leaves tindaro.exe behind" \
+    "FAIL: uninstalled: the chosen folder is gone" packaging/windows/check_msi.sh "$permanent"
+
+if [ "$failed" -ne 0 ]; then
+    echo "checks_seen_failing: $failed check(s) let a bad package through" >&2
+    exit 1
+fi
+echo "checks_seen_failing: every check refused its bad package"
