@@ -4,6 +4,7 @@
 #   ./build.sh test   install what is missing, build (also with sanitizers), run every test
 #   ./build.sh package  install what is missing, build what users install into dist/, check it
 #   ./build.sh wine   install what is missing, build the Windows program, start it under Wine
+#   ./build.sh screenshots  install what is missing, build both programs, make docs/'s pictures
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,6 +15,9 @@ test_packages=(libgtest-dev googletest libbenchmark-dev xvfb xauth desktop-file-
 
 # What builds the Windows program and starts it under Wine on this machine.
 wine_packages=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 fonts-dejavu-extra)
+
+# What makes the screenshots in docs/ (docs/make_screenshots.sh), beside the lists above.
+screenshot_packages=(imagemagick)
 
 # What makes and checks the packages in dist/ (packaging/), beside the two lists above.
 package_packages=(dpkg-dev file lintian wixl msitools zip unzip)
@@ -82,13 +86,21 @@ wine)
     fi
     exec wine build/mingw-release/app/tindaro.exe
     ;;
+screenshots)
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${screenshot_packages[@]}"
+    cmake --preset release -DTINDARO_BUILD_BENCH=OFF
+    cmake --build --preset release
+    cmake --preset mingw-release
+    cmake --build --preset mingw-release --target tindaro
+    docs/make_screenshots.sh
+    ;;
 package)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
     packaging/make_packages.sh
     packaging/check_packages.sh
     ;;
 *)
-    echo "usage: $0 run|test|package|wine" >&2
+    echo "usage: $0 run|test|package|wine|screenshots" >&2
     exit 2
     ;;
 esac
