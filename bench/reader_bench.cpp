@@ -14,8 +14,10 @@ namespace {
 
 // A window that shows nothing: what is left to time is the controller and the reader.
 class NoWindow final : public windows::form1::View {
-    void drawOption(reader::OptionId, const reader::OptionState& state) override {
+    void drawOption(reader::OptionId, const reader::OptionState& state,
+                    const windows::form1::OptionFace& face) override {
         benchmark::DoNotOptimize(state);
+        benchmark::DoNotOptimize(face);
     }
     void drawResult(reader::ResultLabel, const std::string& caption) override {
         benchmark::DoNotOptimize(caption);

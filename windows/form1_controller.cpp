@@ -88,7 +88,7 @@ bool Controller::mayClose() const {
 void Controller::drawModel() {
     const reader::ControlModel& model = m_reader.model();
     for (OptionId id = 0; id < kOptionCount; ++id)
-        m_view.drawOption(id, model.option(id));
+        m_view.drawOption(id, model.option(id), faceOf(model, id));
     for (std::size_t i = 0; i < reader::kResultLabelNames.size(); ++i) {
         const auto label = static_cast<reader::ResultLabel>(i);
         m_view.drawResult(label, model.caption(label));

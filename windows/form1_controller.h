@@ -10,6 +10,7 @@
 // starts over and is drawn again, and the focus follows the reading. While any box of the
 // program is open, no click, and no close, runs.
 
+#include "option_face.h"
 #include "reader/colour_code_reader.h"
 #include "windows/layout_table.h"
 
@@ -26,7 +27,9 @@ public:
 
     // Drawing the model: a view sets these on its controls without taking what that setting
     // reports as a user's action.
-    virtual void drawOption(reader::OptionId id, const reader::OptionState& state) = 0;
+    // face: its swatch and its caption's colour now (option_face.h).
+    virtual void drawOption(reader::OptionId id, const reader::OptionState& state,
+                            const OptionFace& face) = 0;
     virtual void drawResult(reader::ResultLabel label, const std::string& caption) = 0;
     virtual void drawUnit(reader::UnitLabel label, bool visible) = 0;
     // What has been drawn is on the screen when this returns, not when the loop gets to it.

@@ -50,27 +50,4 @@ inline constexpr std::string_view kAcercadeName = "acercade";
 inline constexpr std::string_view kOhmSign = "\u03A9";
 inline constexpr double kOhmPointSize = 8.25;
 
-// How an option looks: its colour's background, and its colour's text or else black, the
-// window's default text colour, whatever colours the desktop's theme gives other text.
-struct OptionLook {
-    reader::Rgb background;
-    reader::Rgb text;
-};
-inline constexpr reader::Rgb kDefaultText{0, 0, 0};
-constexpr OptionLook optionLook(reader::OptionId id) {
-    const reader::Colour& colour = reader::colourOf(id);
-    return {colour.background, colour.text.value_or(kDefaultText)};
-}
-
-// A disabled option stays readable on its own colour: its text is drawn part of the way
-// towards the background, not in the one light grey of a disabled control, which vanishes on
-// yellow and white.
-constexpr reader::Rgb dimmed(reader::Rgb text, reader::Rgb background) {
-    const auto mix = [](int from, int to) {
-        return static_cast<std::uint8_t>((3 * from + 2 * to) / 5);
-    };
-    return {mix(text.red, background.red), mix(text.green, background.green),
-            mix(text.blue, background.blue)};
-}
-
 } // namespace windows::form1

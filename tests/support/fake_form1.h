@@ -40,6 +40,9 @@ public:
         return controller.clicked(windows::form1::rowOfOption(option));
     }
 
+    // The faces the window was told to draw its options in.
+    std::array<windows::form1::OptionFace, reader::kOptionCount> faces{};
+
     // What the reader holds, and what the window was told to show.
     const reader::ControlModel& model() const { return controller.colourCodeReader().model(); }
     const reader::ReadingVariables& variables() const {
@@ -61,8 +64,10 @@ public:
         return onScreen;
     }
 
-    void drawOption(reader::OptionId id, const reader::OptionState& state) override {
+    void drawOption(reader::OptionId id, const reader::OptionState& state,
+                    const windows::form1::OptionFace& face) override {
         m_options[id] = state;
+        faces[id] = face;
         m_painted = false;
     }
     void drawResult(reader::ResultLabel label, const std::string& caption) override {

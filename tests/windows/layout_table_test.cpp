@@ -131,20 +131,6 @@ TEST(Form1Table, OnlyTheOhmSignsHaveASizeOfTheirOwn) {
     }
 }
 
-TEST(OptionLook, TextIsBlackButOnBlack) {
-    for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
-        const auto look = windows::form1::optionLook(id);
-        const bool black = reader::kOptions[id].colour == reader::ColourId::Black;
-        EXPECT_EQ(look.text, black ? (reader::Rgb{255, 255, 255}) : (reader::Rgb{0, 0, 0}))
-            << reader::kOptions[id].name;
-    }
-}
-
-TEST(OptionLook, DimmedTextLiesBetweenTextAndBackground) {
-    EXPECT_EQ(windows::form1::dimmed({0, 0, 0}, {255, 255, 0}), (reader::Rgb{102, 102, 0}));
-    EXPECT_EQ(windows::form1::dimmed({255, 255, 255}, {0, 0, 0}), (reader::Rgb{153, 153, 153}));
-}
-
 struct Spoken {
     const char* name;
     ControlKind kind;

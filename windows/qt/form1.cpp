@@ -45,26 +45,12 @@ void Form1::createWidgets() {
     setFont(windowFont());
 
     m_controls.create(form1::controls(), *this);
+    // Each option in the face it starts in, so that drawing the model at start changes none.
+    const reader::ControlModel atStart;
     for (OptionId id = 0; id < kOptionCount; ++id) {
-        auto* option = static_cast<OptionButton*>(m_controls.at(form1::rowOfOption(id)));
-        const form1::OptionLook look = form1::optionLook(id);
-        // A button fills with its Button role and the style draws a radio button's text
-        // with WindowText; both roles get the table's colours, in every state, so a dark
-        // desktop theme never puts light text on yellow or white.
-        QPalette palette = option->palette();
-        const QColor background = toQColor(look.background);
-        const QColor text = toQColor(look.text);
-        const QColor dimmedText = toQColor(form1::dimmed(look.text, look.background));
-        for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window})
-            palette.setColor(role, background);
-        for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText}) {
-            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-                palette.setColor(group, role, text);
-            palette.setColor(QPalette::Disabled, role, dimmedText);
-        }
-        option->setPalette(palette);
-        option->setAutoFillBackground(true);
-        m_options[id] = option;
+        m_options[id] = static_cast<OptionButton*>(m_controls.at(form1::rowOfOption(id)));
+        m_faces[id] = form1::faceOf(atStart, id);
+        applyFace(id);
     }
     for (std::size_t i = 0; i < m_results.size(); ++i)
         m_results[i] = m_controls.get<QLabel>(reader::kResultLabelNames[i]);
@@ -98,7 +84,32 @@ void Form1::connectControls() {
     }
 }
 
-void Form1::drawOption(OptionId id, const reader::OptionState& state) {
+void Form1::applyFace(OptionId id) {
+    const QColor window = palette().color(QPalette::Window);
+    const reader::Rgb windowRgb{static_cast<std::uint8_t>(window.red()),
+                                static_cast<std::uint8_t>(window.green()),
+                                static_cast<std::uint8_t>(window.blue())};
+    const form1::OptionFace& face = m_faces[id];
+    std::optional<QColor> edge;
+    if (form1::needsEdge(face.swatch, windowRgb))
+        edge = palette().color(QPalette::WindowText);
+    m_options[id]->setFace(toQColor(face.swatch), toQColor(face.caption), edge);
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    for (OptionId id = 0; id < kOptionCount; ++id)
+        applyFace(id);
+}
+
+void Form1::drawOption(OptionId id, const reader::OptionState& state,
+                       const form1::OptionFace& face) {
+    if (face != m_faces[id]) {
+        m_faces[id] = face;
+        applyFace(id);
+    }
     auto option = signalBlocking(m_options[id]);
     option->setChecked(state.value);
     option->setEnabled(state.enabled);

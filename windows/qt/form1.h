@@ -33,6 +33,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A new theme's colours: the edges are decided again.
+    void changeEvent(QEvent* event) override;
     // Refused while a message box is open, so the box is never freed while it runs.
     void closeEvent(QCloseEvent* event) override;
 
@@ -41,7 +43,11 @@ private:
     void applyLayout();
     void connectControls();
 
-    void drawOption(reader::OptionId id, const reader::OptionState& state) override;
+    void drawOption(reader::OptionId id, const reader::OptionState& state,
+                    const form1::OptionFace& face) override;
+    // An option in its face, with an edge where its swatch would not stand out from the
+    // window's colour in the desktop's theme.
+    void applyFace(reader::OptionId id);
     void drawResult(reader::ResultLabel label, const std::string& caption) override;
     void drawUnit(reader::UnitLabel label, bool visible) override;
     void paintNow() override;
@@ -54,6 +60,7 @@ private:
     LoadedWindows& m_windows;
     LayoutControls m_controls;
     std::array<OptionButton*, reader::kOptionCount> m_options{};
+    std::array<form1::OptionFace, reader::kOptionCount> m_faces{};
     std::array<QLabel*, reader::kResultLabelNames.size()> m_results{};
     std::array<QLabel*, reader::kUnitLabelNames.size()> m_units{};
     QPointer<frmAbout> m_about;

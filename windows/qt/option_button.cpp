@@ -3,6 +3,7 @@
 #include "option_accessible.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace windows {
 
@@ -10,6 +11,36 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
     installOptionAccessibility();
     setAutoExclusive(false);
+}
+
+void OptionButton::setFace(const QColor& swatch, const QColor& caption,
+                           std::optional<QColor> edge) {
+    // A button fills with its Button role and the style draws a radio button's text with
+    // WindowText; both roles get the face's colours in every state, so that a dark desktop
+    // theme never puts light text on yellow or white, nor a disabled grey on them.
+    QPalette colours = palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window})
+            colours.setColor(group, role, swatch);
+        for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText})
+            colours.setColor(group, role, caption);
+    }
+    setPalette(colours);
+    setAutoFillBackground(true);
+    if (m_edge != edge) {
+        m_edge = edge;
+        update();
+    }
+}
+
+void OptionButton::paintEvent(QPaintEvent* event) {
+    QRadioButton::paintEvent(event);
+    if (!m_edge)
+        return;
+    QPainter painter(this);
+    painter.setPen(*m_edge);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 bool OptionButton::hitButton(const QPoint& pos) const {

@@ -6,7 +6,9 @@
 // exclusive-group logic is off, so it never unmarks or clicks an option behind the model's
 // back, and the arrow keys ask the window to move the focus instead of selecting.
 
+#include <QColor>
 #include <QRadioButton>
+#include <optional>
 
 namespace windows {
 
@@ -15,6 +17,10 @@ class OptionButton : public QRadioButton {
 
 public:
     explicit OptionButton(const QString& caption, QWidget* parent = nullptr);
+
+    // The swatch and caption colours, in every state, and an edge of its own colour around
+    // the swatch, or none (windows/option_face.h).
+    void setFace(const QColor& swatch, const QColor& caption, std::optional<QColor> edge);
 
 signals:
     // An arrow key was pressed on this option: Up or Left step back, Down or Right forward.
@@ -29,6 +35,10 @@ protected:
     // clicked().
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<QColor> m_edge;
 };
 
 } // namespace windows

@@ -33,9 +33,12 @@ Form1::Form1(LoadedWindows& windows)
 }
 
 void Form1::hookOptions() {
+    // The faces the options start in, so that drawing the model at start changes none.
+    const reader::ControlModel atStart;
     for (OptionId id = 0; id < kOptionCount; ++id) {
         const std::size_t row = form1::rowOfOption(id);
         m_optionHooks[id].attach(controls().subclassAt(row), row, *this);
+        m_faces[id] = form1::faceOf(atStart, id);
     }
 }
 
@@ -83,7 +86,7 @@ LRESULT Form1::customDraw(const NMCUSTOMDRAW& draw) {
         return CDRF_DODEFAULT;
     if (draw.dwDrawStage != CDDS_PREPAINT)
         return CDRF_DODEFAULT;
-    paintOption(draw.hdr.hwndFrom, *option, draw.hdc, draw.rc, scale());
+    paintOption(draw.hdr.hwndFrom, m_faces[*option], draw.hdc, draw.rc, scale());
     return CDRF_SKIPDEFAULT;
 }
 
@@ -105,8 +108,13 @@ void Form1::stepOptionFocus(std::size_t row, bool forward) {
     m_controller.arrowKey(row, forward);
 }
 
-void Form1::drawOption(OptionId id, const reader::OptionState& state) {
+void Form1::drawOption(OptionId id, const reader::OptionState& state,
+                       const form1::OptionFace& face) {
     const HWND option = controls().at(form1::rowOfOption(id));
+    if (face != m_faces[id]) {
+        m_faces[id] = face;
+        ::InvalidateRect(option, nullptr, FALSE);
+    }
     m_drawing = true;
     const WPARAM check = state.value ? BST_CHECKED : BST_UNCHECKED;
     if (static_cast<WPARAM>(::SendMessageW(option, BM_GETCHECK, 0, 0)) != check)

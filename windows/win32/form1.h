@@ -39,7 +39,8 @@ private:
     ControlStart startOf(std::size_t row) const override { return form1::startOf(row); }
     void stepOptionFocus(std::size_t row, bool forward) override;
 
-    void drawOption(reader::OptionId id, const reader::OptionState& state) override;
+    void drawOption(reader::OptionId id, const reader::OptionState& state,
+                    const form1::OptionFace& face) override;
     void drawResult(reader::ResultLabel label, const std::string& caption) override;
     void drawUnit(reader::UnitLabel label, bool visible) override;
     void paintNow() override;
@@ -50,6 +51,8 @@ private:
     void openAbout() override;
 
     std::array<OptionHook, reader::kOptionCount> m_optionHooks{};
+    // What each option is painted in, as the controller last drew it.
+    std::array<form1::OptionFace, reader::kOptionCount> m_faces{};
     // The labels the model's results and units are drawn into, found once by name.
     std::array<HWND, reader::kResultLabelNames.size()> m_results{};
     std::array<HWND, reader::kUnitLabelNames.size()> m_units{};

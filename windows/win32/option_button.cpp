@@ -3,7 +3,6 @@
 #include "scoped_handles.h"
 #include "win32_text.h"
 #include "window_style.h"
-#include "windows/form1_layout.h"
 
 #include <commctrl.h>
 
@@ -52,17 +51,20 @@ void paintMark(HDC dc, RECT client, const OptionState& state, const Scale& scale
 
 } // namespace
 
-void paintOption(HWND option, reader::OptionId id, HDC dc, RECT client, const Scale& scale) {
+void paintOption(HWND option, const form1::OptionFace& face, HDC dc, RECT client,
+                 const Scale& scale) {
     const OptionState state = stateOf(option);
-    const form1::OptionLook look = form1::optionLook(id);
-
     {
-        const Owned<HBRUSH> background(::CreateSolidBrush(toColorRef(look.background)));
-        ::FillRect(dc, &client, background.get());
+        const Owned<HBRUSH> swatch(::CreateSolidBrush(toColorRef(face.swatch)));
+        ::FillRect(dc, &client, swatch.get());
     }
+    const COLORREF dialogFace = ::GetSysColor(COLOR_BTNFACE);
+    const reader::Rgb window{GetRValue(dialogFace), GetGValue(dialogFace), GetBValue(dialogFace)};
+    if (form1::needsEdge(face.swatch, window))
+        ::FrameRect(dc, &client, ::GetSysColorBrush(COLOR_BTNTEXT));
     paintMark(dc, client, state, scale);
 
-    const reader::Rgb text = state.enabled ? look.text : form1::dimmed(look.text, look.background);
+    const reader::Rgb text = face.caption;
     const std::wstring caption = windowText(option);
     const Selected font(dc, reinterpret_cast<HFONT>(::SendMessageW(option, WM_GETFONT, 0, 0)));
     ::SetBkMode(dc, TRANSPARENT);

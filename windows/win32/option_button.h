@@ -5,23 +5,25 @@
 // - Keys: the arrows ask the window to move the focus without selecting (Windows' dialog
 //   manager would click); the click the button sends on getting the focus unchecked is
 //   flagged so the window ignores it; every option keeps its tab stop.
-// - Face: its colour's background, a radio mark, its caption in its colour's text (dimmed
-//   towards the background when disabled, never the system's grey, which vanishes on yellow
-//   and white) and a focus rectangle, painted by Form1 from the common controls'
-//   NM_CUSTOMDRAW (the manifest asks for the common controls 6, which send it).
+// - Face: the shared option face (windows/option_face.h): its swatch, with an edge in the
+//   dialog text colour where it would not stand out from the dialog's face, a radio mark, its
+//   caption in the face's colour, never the system's grey, which vanishes on yellow and white,
+//   and a focus rectangle; painted by Form1 from the common controls' NM_CUSTOMDRAW (the
+//   manifest asks for the common controls 6, which send it).
 
 #include "child_subclass.h"
-#include "reader/colour_table.h"
 #include "win32_twips.h"
+#include "windows/option_face.h"
 
 #include <cstddef>
 #include <windows.h>
 
 namespace windows::win32 {
 
-// Paints the option window of option id into dc over client, from its own state: checked,
+// Paints the option window into dc over client in face, with its own state: checked,
 // enabled, focused and its font.
-void paintOption(HWND option, reader::OptionId id, HDC dc, RECT client, const Scale& scale);
+void paintOption(HWND option, const form1::OptionFace& face, HDC dc, RECT client,
+                 const Scale& scale);
 
 class OptionFocusStepper {
 public:

@@ -1,6 +1,8 @@
 // What the running Form1 draws, read from the screen's pixels: every option on its own
-// colour, a disabled option's caption dimmed towards that colour instead of the system's
-// grey, and the ohm signs drawn as a glyph, not as the box of a character the face lacks.
+// colour, the caption of an option whose band waits dimmed towards that colour instead of
+// the system's grey, a chosen option's caption as readable as on offer, an edge around the
+// swatches that would not stand out from the dialog's face and around no other, and the ohm
+// signs drawn as a glyph, not as the box of a character the face lacks.
 
 #include "client_image.h"
 #include "control_windows.h"
@@ -9,6 +11,7 @@
 #include "key_input.h"
 #include "tindaro_process.h"
 #include "windows/form1_layout.h"
+#include "windows/option_face.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -16,7 +19,7 @@
 namespace {
 
 using namespace tests::win32;
-using windows::form1::optionLook;
+using windows::form1::offeredFace;
 
 class DrawingTest : public testing::Test {
 protected:
@@ -66,6 +69,41 @@ protected:
         return nearest;
     }
 
+    // The caption of option name is drawn on swatch in colour: dark strokes, and no pixel of
+    // any other than a mix of swatch and colour. Returns how far from the swatch its strokes
+    // reach: thin strokes reach a colour only part of the way.
+    int expectCaptionIn(const ClientImage& image, std::string_view name, reader::Rgb swatch,
+                        reader::Rgb colour) const {
+        SCOPED_TRACE(std::string(name));
+        // The caption's side of the option, right of its mark. A column's options overlap
+        // by a pixel or two (480 twips apart, 495 high), so the edge rows may show the
+        // neighbour's colour.
+        windows::PixelRect caption = rectOf(name);
+        caption.left += caption.width / 3;
+        caption.width -= caption.width / 3 + 2;
+        caption.top += 3;
+        caption.height -= 6;
+        int darkest = 255;
+        reader::Rgb farthest = swatch;
+        int strayColour = 0;
+        for (int y = caption.top; y < caption.top + caption.height; ++y) {
+            for (int x = caption.left; x < caption.left + caption.width; ++x) {
+                const reader::Rgb pixel = image.at(x, y);
+                if (distance(pixel, swatch) < 48)
+                    continue;
+                darkest = std::min(darkest, greyOf(pixel));
+                if (distance(pixel, swatch) > distance(farthest, swatch))
+                    farthest = pixel;
+                // Smoothing mixes the text with the ground, never with another colour: on
+                // yellow, the system's grey has blue in it.
+                strayColour += distanceFromMix(pixel, swatch, colour) > 32 ? 1 : 0;
+            }
+        }
+        EXPECT_LT(darkest, 128);
+        EXPECT_EQ(strayColour, 0);
+        return distance(farthest, swatch);
+    }
+
     TindaroProcess m_program;
 };
 
@@ -74,49 +112,61 @@ TEST_F(DrawingTest, EveryOptionShowsItsColour) {
     ASSERT_FALSE(image.empty());
     for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
         const std::string_view name = reader::kOptions[id].name;
-        const reader::Rgb expected = optionLook(id).background;
+        const reader::Rgb expected = offeredFace(id).swatch;
         const reader::Rgb shown = mostFrequent(image, rectOf(name));
         EXPECT_EQ(distance(shown, expected), 0) << name << " shows " << int{shown.red} << ","
                                                 << int{shown.green} << "," << int{shown.blue};
     }
 }
 
-TEST_F(DrawingTest, DisabledCaptionsAreDimmedTowardsTheirColour) {
-    // At the start band 2 is disabled: amarillo2 on yellow, blanco2 on white.
+TEST_F(DrawingTest, CaptionsOfABandThatWaitsAreDimmedTowardsTheirColour) {
+    // At the start band 2 waits: amarillo2 on yellow, blanco2 on white.
     const ClientImage image = capture();
     ASSERT_FALSE(image.empty());
     for (const std::string_view name : {"amarillo2", "blanco2"}) {
-        SCOPED_TRACE(std::string(name));
-        const reader::OptionId id = *reader::findOption(name);
-        const auto [background, text] = optionLook(id);
-        const reader::Rgb dimmed = windows::form1::dimmed(text, background);
-        // The caption's side of the option, right of its mark. A column's options overlap
-        // by a pixel or two (480 twips apart, 495 high), so the edge rows may show the
-        // neighbour's colour.
-        windows::PixelRect caption = rectOf(name);
-        caption.left += caption.width / 3;
-        caption.width -= caption.width / 3;
-        caption.top += 3;
-        caption.height -= 6;
-        int darkest = 255;
-        int nearDimmed = 0;
-        int strayColour = 0;
-        for (int y = caption.top; y < caption.top + caption.height; ++y) {
-            for (int x = caption.left; x < caption.left + caption.width; ++x) {
-                const reader::Rgb pixel = image.at(x, y);
-                if (distance(pixel, background) < 48)
-                    continue;
-                darkest = std::min(darkest, greyOf(pixel));
-                nearDimmed += distance(pixel, dimmed) <= 24 ? 1 : 0;
-                // Smoothing mixes the text with the ground, never with another colour: on
-                // yellow, the system's grey has blue in it.
-                strayColour += distanceFromMix(pixel, background, dimmed) > 32 ? 1 : 0;
-            }
-        }
-        EXPECT_LT(darkest, 128);
-        EXPECT_GT(nearDimmed, 0) << "no pixel of the dimmed colour";
-        EXPECT_EQ(strayColour, 0);
+        const auto [swatch, caption] = offeredFace(*reader::findOption(name));
+        const reader::Rgb dimmed = windows::form1::dimmed(caption, swatch);
+        // No stroke goes past the dimmed colour towards the caption's own.
+        EXPECT_LE(expectCaptionIn(image, name, swatch, dimmed), distance(dimmed, swatch) + 16)
+            << name;
     }
+}
+
+TEST_F(DrawingTest, ChosenCaptionsAreAsReadableAsOnOffer) {
+    DrivenForm1 form1(m_program);
+    ASSERT_TRUE(form1.clickAll({"amarillo1", "violeta2", "rojo3", "oro2"}));
+    const ClientImage image = capture();
+    ASSERT_FALSE(image.empty());
+    for (const std::string_view name : {"amarillo1", "violeta2", "rojo3", "oro2"}) {
+        const auto [swatch, caption] = offeredFace(*reader::findOption(name));
+        const reader::Rgb dimmed = windows::form1::dimmed(caption, swatch);
+        // The strokes go well past where a dimmed caption's would stop.
+        EXPECT_GT(expectCaptionIn(image, name, swatch, caption), distance(dimmed, swatch) + 16)
+            << name;
+    }
+}
+
+TEST_F(DrawingTest, OnlySwatchesThatDoNotStandOutHaveAnEdge) {
+    const ClientImage image = capture();
+    ASSERT_FALSE(image.empty());
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF text = ::GetSysColor(COLOR_BTNTEXT);
+    const reader::Rgb dialogFace{GetRValue(face), GetGValue(face), GetBValue(face)};
+    const reader::Rgb dialogText{GetRValue(text), GetGValue(text), GetBValue(text)};
+    int edges = 0;
+    for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
+        const std::string_view name = reader::kOptions[id].name;
+        const reader::Rgb swatch = offeredFace(id).swatch;
+        const bool edge = windows::form1::needsEdge(swatch, dialogFace);
+        edges += edge ? 1 : 0;
+        // The right edge a quarter down: clear of the mark, the caption and the neighbours.
+        const windows::PixelRect rect = rectOf(name);
+        const reader::Rgb shown = image.at(rect.left + rect.width - 1, rect.top + rect.height / 4);
+        EXPECT_EQ(distance(shown, edge ? dialogText : swatch), 0)
+            << name << (edge ? " has no edge" : " has an edge it should not have");
+    }
+    // White and silver at least, on the light grey of a default scheme.
+    EXPECT_GE(edges, 2);
 }
 
 TEST_F(DrawingTest, TheOhmSignIsAGlyphNotTheMissingCharacterBox) {

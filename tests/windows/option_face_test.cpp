@@ -1,0 +1,122 @@
+// How an option is drawn as a reading goes on: on offer and chosen in its colours, dimmed
+// only while its band waits; and which swatches need an edge on which window.
+
+#include "reader/colour_code_reader.h"
+#include "windows/option_face.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using windows::form1::dimmed;
+using windows::form1::faceOf;
+using windows::form1::offeredFace;
+
+reader::OptionId id(const char* name) {
+    return *reader::findOption(name);
+}
+
+TEST(OptionFace, TheCaptionIsBlackButOnBlack) {
+    for (reader::OptionId option = 0; option < reader::kOptionCount; ++option) {
+        const bool black = reader::kOptions[option].colour == reader::ColourId::Black;
+        EXPECT_EQ(offeredFace(option).caption,
+                  black ? (reader::Rgb{255, 255, 255}) : (reader::Rgb{0, 0, 0}))
+            << reader::kOptions[option].name;
+    }
+}
+
+TEST(OptionFace, DimmedLiesThreeFifthsFromTheCaptionTowardsTheSwatch) {
+    EXPECT_EQ(dimmed({0, 0, 0}, {255, 255, 0}), (reader::Rgb{102, 102, 0}));
+    EXPECT_EQ(dimmed({255, 255, 255}, {0, 0, 0}), (reader::Rgb{153, 153, 153}));
+}
+
+enum class Caption { AsOffered, Dimmed };
+
+struct FaceCase {
+    const char* name;
+    std::vector<const char*> clicks;
+    const char* option;
+    Caption caption;
+};
+
+void PrintTo(const FaceCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FaceAsTheReadingGoes : public testing::TestWithParam<FaceCase> {};
+
+TEST_P(FaceAsTheReadingGoes, DimsOnlyABandThatWaits) {
+    const FaceCase& row = GetParam();
+    reader::ColourCodeReader colourReader;
+    for (const char* click : row.clicks)
+        ASSERT_NE(colourReader.click(id(click)), reader::ClickOutcome::Ignored) << click;
+    const reader::OptionId option = id(row.option);
+    const windows::form1::OptionFace face = faceOf(colourReader.model(), option);
+    const windows::form1::OptionFace offered = offeredFace(option);
+    EXPECT_EQ(face.swatch, offered.swatch);
+    EXPECT_EQ(face.caption, row.caption == Caption::AsOffered
+                                ? offered.caption
+                                : dimmed(offered.caption, offered.swatch));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FaceAsTheReadingGoes,
+    testing::Values(FaceCase{"OnOfferAtTheStart", {}, "amarillo1", Caption::AsOffered},
+                    FaceCase{"WaitingAtTheStart", {}, "azul2", Caption::Dimmed},
+                    FaceCase{"ChosenInBandOne", {"azul1"}, "azul1", Caption::AsOffered},
+                    FaceCase{"BandThreeStillWaits", {"azul1"}, "rojo3", Caption::Dimmed},
+                    FaceCase{
+                        "ChosenBlackKeepsWhite", {"azul1", "negro2"}, "negro2", Caption::AsOffered},
+                    FaceCase{"ChosenTolerance",
+                             {"amarillo1", "violeta2", "rojo3", "oro2"},
+                             "oro2",
+                             Caption::AsOffered},
+                    FaceCase{"EveryChosenBandAfterAReading",
+                             {"amarillo1", "violeta2", "rojo3", "oro2"},
+                             "violeta2",
+                             Caption::AsOffered}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct EdgeCase {
+    const char* name;
+    reader::Rgb swatch;
+    reader::Rgb window;
+    bool edge;
+};
+
+void PrintTo(const EdgeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SwatchEdge : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(SwatchEdge, OnlyWhereTheSwatchDoesNotStandOut) {
+    EXPECT_EQ(windows::form1::needsEdge(GetParam().swatch, GetParam().window), GetParam().edge);
+}
+
+constexpr reader::Rgb kDialogGrey{240, 240, 240};
+constexpr reader::Rgb kBlackWindow{0, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SwatchEdge,
+    testing::Values(
+        EdgeCase{"WhiteOnTheDialogGrey", offeredFace(id("blanco1")).swatch, kDialogGrey, true},
+        EdgeCase{"SilverOnTheDialogGrey", offeredFace(id("plata2")).swatch, kDialogGrey, true},
+        EdgeCase{"BlackOnABlackWindow", offeredFace(id("negro2")).swatch, kBlackWindow, true},
+        EdgeCase{"RedOnTheDialogGrey", offeredFace(id("rojo1")).swatch, kDialogGrey, false},
+        EdgeCase{"BlackOnTheDialogGrey", offeredFace(id("negro2")).swatch, kDialogGrey, false},
+        EdgeCase{"WhiteOnABlackWindow", offeredFace(id("blanco1")).swatch, kBlackWindow, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ContrastRatio, RunsFromOneToTwentyOne) {
+    EXPECT_DOUBLE_EQ(windows::form1::contrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
+    EXPECT_DOUBLE_EQ(windows::form1::contrastRatio({255, 255, 255}, {0, 0, 0}), 21.0);
+    EXPECT_DOUBLE_EQ(windows::form1::contrastRatio({128, 128, 128}, {128, 128, 128}), 1.0);
+    // WCAG's own example: #767676 on white is 4.54:1.
+    EXPECT_NEAR(windows::form1::contrastRatio({118, 118, 118}, {255, 255, 255}), 4.54, 0.01);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+// How a band option looks, the same in both front-ends, from the colour table and the
+// reading's model:
+// - its swatch in its colour, its caption in its colour's text (white on black, else black,
+//   whatever colours the desktop's theme gives other text);
+// - an option whose band waits its turn (shown, not yet on offer) has its caption dimmed part
+//   of the way towards its swatch, readable on yellow and white where a toolkit's disabled
+//   grey is not;
+// - the option chosen in its band stays shown and disabled so that the colour picked can be
+//   read, and its caption stays as readable as when it was on offer: that it can no longer
+//   be chosen shows in its mark and to assistive technology, not in a faded caption;
+// - a swatch that stands out from the window's background by less than 1.5:1 (white or
+//   silver on a light grey, black on a black window) gets a 1-pixel edge in the window's text
+//   colour. The window's colours are the theme's, so each front-end asks with its own.
+
+#include "reader/colour_table.h"
+#include "reader/control_model.h"
+
+namespace windows::form1 {
+
+struct OptionFace {
+    reader::Rgb swatch;
+    reader::Rgb caption;
+    friend bool operator==(const OptionFace&, const OptionFace&) = default;
+};
+
+// The option's colours as the table gives them, on offer.
+OptionFace offeredFace(reader::OptionId id);
+// The option as the model has it now.
+OptionFace faceOf(const reader::ControlModel& model, reader::OptionId id);
+
+// The one option left shown in its band once that band is read.
+bool isChosen(const reader::ControlModel& model, reader::OptionId id);
+
+// A caption dimmed three fifths of the way from its text towards its swatch.
+reader::Rgb dimmed(reader::Rgb text, reader::Rgb swatch);
+
+// The contrast ratio of two colours, 1 to 21, as WCAG 2 defines it.
+double contrastRatio(reader::Rgb first, reader::Rgb second);
+inline constexpr double kEdgeBelowContrast = 1.5;
+// Whether a swatch needs its edge on a window of this background.
+bool needsEdge(reader::Rgb swatch, reader::Rgb window);
+
+} // namespace windows::form1
