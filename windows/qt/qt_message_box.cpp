@@ -50,6 +50,9 @@ void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<Q
                     QMessageBox::Ok, &owner);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
+    // The text takes no focus, so that a click on it leaves the keyboard on OK: Space and
+    // Enter close the box wherever the user clicked in it.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     // No icon anywhere on the box, also not the one some styles put on an OK button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);

@@ -7,6 +7,7 @@
 
 #include "box_watchdog.h"
 #include "form1_probe.h"
+#include "inside_the_box.h"
 #include "support/fake_platform.h"
 #include "windows/qt/frm_about.h"
 #include "windows/qt/loaded_windows.h"
@@ -57,34 +58,6 @@ void press(QWidget& widget) {
     QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
-
-// Runs act once, inside the first message box's event loop, then closes that box.
-class InsideTheBox : public QObject {
-public:
-    explicit InsideTheBox(std::function<void()> act) : m_act(std::move(act)) {
-        qApp->installEventFilter(this);
-    }
-    ~InsideTheBox() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box == nullptr || event->type() != QEvent::Show || m_done)
-            return false;
-        m_done = true;
-        QPointer<QMessageBox> guarded = box;
-        QTimer::singleShot(0, box, [this, guarded] {
-            m_act();
-            if (guarded)
-                QTest::mouseClick(guarded->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        return false;
-    }
-
-private:
-    std::function<void()> m_act;
-    bool m_done = false;
-};
 
 } // namespace
 
@@ -177,7 +150,9 @@ void BoxGuardTest::nothingRunsBehindABox() {
     const bool readingBefore = m_form->colourCodeReader().model().option(0).visible;
 
     Seen seen;
-    InsideTheBox inside([&] {
+    // Once, inside the box's own event loop; then the box is closed with its OK.
+    const tests::InsideTheBox inside([&](QMessageBox& shown) {
+        QPointer<QMessageBox> guarded = &shown;
         QWidget* window = target == Target::Form1 ? static_cast<QWidget*>(m_form.data())
                                                   : static_cast<QWidget*>(m_about.data());
         if (action == QLatin1String("close")) {
@@ -206,6 +181,8 @@ void BoxGuardTest::nothingRunsBehindABox() {
         seen.aboutDialogs = aboutDialogs();
         if (m_form)
             seen.reading = tests::captionOf(*m_form, "Labeld");
+        if (guarded)
+            QTest::mouseClick(guarded->button(QMessageBox::Ok), Qt::LeftButton);
     });
 
     if (box == Box::Rejected) {

@@ -5,10 +5,15 @@
 #include "box_watchdog.h"
 #include "expected_layout.h"
 #include "form1_probe.h"
+#include "inside_the_box.h"
 #include "windows/qt/loaded_windows.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 class Form1KeyboardTest : public QObject {
@@ -26,6 +31,8 @@ private slots:
     void spaceSelects_data();
     void spaceSelects();
     void focusFollowsTheReading();
+    void theBoxClosesByKeyWhereverItWasClicked_data();
+    void theBoxClosesByKeyWhereverItWasClicked();
 
 private:
     QString focused() const {
@@ -218,6 +225,34 @@ void Form1KeyboardTest::focusFollowsTheReading() {
     QCOMPARE(focused(), QStringLiteral("naranja3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(focused(), QStringLiteral("oro2"));
+}
+
+void Form1KeyboardTest::theBoxClosesByKeyWhereverItWasClicked_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+// The rejected value's box: a click on its text, then the key, from inside the box's own
+// event loop. A box the key does not close is closed by the watchdog, and fails the test.
+void Form1KeyboardTest::theBoxClosesByKeyWhereverItWasClicked() {
+    QFETCH(int, key);
+    QVERIFY(tests::clickAll(*m_form, {"gris1", "negro2", "rojo3"}));
+    bool closedByKey = false;
+    const tests::InsideTheBox inside([&closedByKey, key](QMessageBox& box) {
+        QPointer<QMessageBox> guarded = &box;
+        // As a window manager gives the keyboard to a box that comes up.
+        QApplication::setActiveWindow(&box);
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text != nullptr);
+        QTest::mouseClick(text, Qt::LeftButton);
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : &box, static_cast<Qt::Key>(key));
+        closedByKey = !guarded || !guarded->isVisible();
+    });
+    QVERIFY(tests::clickAll(*m_form, {"oro2"}));
+    QVERIFY(closedByKey);
 }
 
 QTEST_MAIN(Form1KeyboardTest)
