@@ -4,8 +4,8 @@
 # passes a bad package would pass a bad release too.
 #  - check_reproducible's comparison (compare_dists.sh) on a copy of dist/ in which one byte
 #    of tindaro.exe is changed;
-#  - check_deb.sh on the Debian package with /usr/bin/tindaro not executable, and on one
-#    without its manual page;
+#  - check_deb.sh on the Debian package with /usr/bin/tindaro not executable, on one without
+#    its manual page, and on one whose desktop entry names another window class;
 #  - check_msi.sh on an installer whose program component is permanent, so that its
 #    uninstall leaves tindaro.exe in the chosen folder.
 # Run after packaging/make_packages.sh; installs nothing of its own (check_deb installs the
@@ -75,6 +75,12 @@ no_manual=$(spoilt_deb no-manual rm usr/share/man/man1/tindaro.1.gz)
 expect_refused "a package without its manual page" \
     "FAIL: the package holds /usr/share/man/man1/tindaro.1.gz" \
     packaging/debian/check_deb.sh "$no_manual"
+
+wrong_class=$(spoilt_deb wrong-class sed -i 's/^StartupWMClass=.*/StartupWMClass=Otro/' \
+    usr/share/applications/org.tindaro.Tindaro.desktop)
+expect_refused "a package whose entry names another window class" \
+    "FAIL: the running window's WM_CLASS is the entry's StartupWMClass, Otro" \
+    packaging/debian/check_deb.sh "$wrong_class"
 
 # --- An installer whose program stays behind when it is uninstalled (msidbComponentAttributes
 # Permanent, 16, beside the 256 of a 64-bit component).

@@ -27,6 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its platform plugin (xcb, wayland) at run time, so no link names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt's Wayland platform plugin, so that on a Wayland desktop the program runs natively
+# rather than through XWayland; it runs either way.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # "Información..." in the About dialog starts the first of these it finds.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hardinfo | kinfocenter | cpu-x | lshw-gtk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -4,7 +4,9 @@
 #  - its fields, the dependencies no link shows, a stripped program, the copyright of the
 #    program and of the face compiled into it, a changelog gzipped without name or time;
 #  - installed with apt-get, the program starts on Qt's offscreen platform and is still
-#    running after 3 s, its desktop entry, icon and metainfo are where desktops look;
+#    running after 3 s, its desktop entry, icon and metainfo are where desktops look, and its
+#    window's WM_CLASS is what the entry's StartupWMClass says, so that docks and task
+#    switchers find the entry of the running window;
 #  - removed with apt-get, none of its files is left.
 # Installing needs root or sudo; without either, the package is unpacked into a temporary
 # folder and the program started from there instead, and the script says so.
@@ -19,7 +21,7 @@ here=$(dirname "$(realpath "$0")")
 top=$(realpath "$here/../..")
 font_copyright=/usr/share/doc/fonts-dejavu-extra/copyright
 
-for tool in lintian dpkg-deb readelf desktop-file-validate; do
+for tool in lintian dpkg-deb readelf desktop-file-validate xvfb-run xdotool; do
     command -v "$tool" >/dev/null || {
         echo "$0: $tool is missing" >&2
         exit 1
@@ -74,6 +76,7 @@ depends=$(field Depends)
 for package in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     expect_contains "Depends names $package" "$depends" "$package"
 done
+expect_contains "Recommends names qt6-wayland" "$(field Recommends)" "qt6-wayland"
 
 dpkg-deb -x "$deb" "$scratch/root"
 root=$scratch/root
@@ -157,6 +160,16 @@ if [ "$(id -u)" -eq 0 ] || [ ${#sudo[@]} -ne 0 ]; then
     done
     expect_success "the installed desktop entry validates" \
         desktop-file-validate "${desktop_files[0]}"
+    wm_class=$(sed -n 's/^StartupWMClass=//p' "${desktop_files[0]}")
+    expect_success "the installed entry names a StartupWMClass" test -n "$wm_class"
+    # On an X server of its own: the program's window, found by the class the entry names.
+    # shellcheck disable=SC2016
+    expect_success "the running window's WM_CLASS is the entry's StartupWMClass, $wm_class" \
+        xvfb-run -a sh -c 'QT_QPA_PLATFORM=xcb /usr/bin/tindaro >/dev/null 2>&1 &
+            program=$!
+            found=$(timeout 20 xdotool search --sync --onlyvisible --class "^$1\$" | head -n 1)
+            kill "$program"
+            [ -n "$found" ]' sh "$wm_class"
 
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get remove -y -q -o DPkg::Lock::Timeout=300 tindaro >"$scratch/apt.log" 2>&1 ||

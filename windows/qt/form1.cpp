@@ -7,6 +7,7 @@
 #include "qt_message_box.h"
 #include "qt_text.h"
 #include "signal_blocking.h"
+#include "window_accessible.h"
 #include "window_style.h"
 #include "windows/form1_layout.h"
 
@@ -32,6 +33,7 @@ QColor toQColor(reader::Rgb rgb) {
 
 Form1::Form1(LoadedWindows& windows, QWidget* parent)
     : QWidget(parent, kFixedToolWindow), m_windows(windows) {
+    installWindowAccessibility();
     createWidgets();
     applyLayout();
     connectControls();

@@ -176,6 +176,8 @@ def main(program):
 
 def run(window, process):
     until(lambda: len(window.options()) == 29, "the 29 options")
+    frames = [n.name for n in window.app if n is not None and n.getRoleName() == "frame"]
+    check(frames == ["Tindaro"], f"Form1 is a window named by its title (got {frames})")
     expected = [(HEADINGS[band], caption) for band in range(4) for caption in BANDS[band]]
     check(sorted(window.options()) == sorted(expected),
           "each option is named by its caption and described by its band's heading")

@@ -1,0 +1,13 @@
+#pragma once
+
+// Form1 as assistive technology sees it: a window of its own (a frame to AT-SPI) named by its
+// title, so that a screen reader announces it as a window when the focus enters it. Qt gives
+// a top-level plain widget a generic role ("filler"); a dialog, as frmAbout is, is a dialog
+// already.
+
+namespace windows {
+
+// Installs the accessibility factory for Form1; once per process, before Form1 is shown.
+void installWindowAccessibility();
+
+} // namespace windows
