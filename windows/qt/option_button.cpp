@@ -23,7 +23,8 @@ void OptionButton::setFace(const QColor& swatch, const QColor& caption,
          {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window})
             colours.setColor(group, role, swatch);
-        for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText})
+        for (const QPalette::ColorRole role :
+             {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
             colours.setColor(group, role, caption);
     }
     setPalette(colours);

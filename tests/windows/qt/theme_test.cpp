@@ -4,6 +4,7 @@
 // caption as readable as on offer. A swatch that does not stand out from the theme's window
 // has an edge in the theme's text colour, and only such a swatch. Read from the pixels.
 
+#include "caption_pixels.h"
 #include "form1_probe.h"
 #include "reader/colour_code_reader.h"
 #include "windows/form1_layout.h"
@@ -18,6 +19,8 @@
 #include <memory>
 
 namespace {
+
+using namespace tests;
 
 QPalette paletteOf(const QColor& window, const QColor& text) {
     QPalette palette;
@@ -46,33 +49,6 @@ QPalette themeNamed(const QString& name) {
 reader::Rgb toRgb(const QColor& colour) {
     return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
             static_cast<std::uint8_t>(colour.blue())};
-}
-
-QColor toQColor(reader::Rgb rgb) {
-    return {rgb.red, rgb.green, rgb.blue};
-}
-
-double distance(const QColor& a, const QColor& b) {
-    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
-}
-
-// Pixels of the caption area (right of the mark) that are close to colour.
-int inkOf(const QImage& image, const QColor& colour) {
-    int close = 0;
-    for (int y = 8; y < image.height() - 8; ++y)
-        for (int x = 20; x < image.width() - 2; ++x)
-            close += distance(image.pixelColor(x, y), colour) < 60 ? 1 : 0;
-    return close;
-}
-
-// How near the caption area's nearest pixel comes to colour: the strokes of a caption drawn
-// in it reach it, give or take the smoothing of a thin face.
-double nearestTo(const QImage& image, const QColor& colour) {
-    double nearest = 1000;
-    for (int y = 8; y < image.height() - 8; ++y)
-        for (int x = 20; x < image.width() - 2; ++x)
-            nearest = std::min(nearest, distance(image.pixelColor(x, y), colour));
-    return nearest;
 }
 
 } // namespace

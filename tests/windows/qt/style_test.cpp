@@ -1,0 +1,92 @@
+// Every Qt style Debian ships for Qt 6 draws the options' captions in the colours of the
+// option's face: Qt's own Fusion and Windows, and adwaita-qt6's Adwaita and Adwaita-Dark
+// (whose palette is a dark one). Read from the pixels of each option, at the start and after
+// a reading, in each style.
+
+#include "caption_pixels.h"
+#include "form1_probe.h"
+#include "reader/colour_code_reader.h"
+#include "windows/option_face.h"
+#include "windows/qt/loaded_windows.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <memory>
+
+using namespace tests;
+
+class StyleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        m_form.reset();
+        m_windows.reset();
+    }
+
+    void captionsInTheFacesColours_data();
+    void captionsInTheFacesColours();
+
+private:
+    std::unique_ptr<windows::LoadedWindows> m_windows;
+    std::unique_ptr<windows::Form1> m_form;
+};
+
+void StyleTest::captionsInTheFacesColours_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QStringList>("clicks");
+    const QStringList reading{QStringLiteral("amarillo1"), QStringLiteral("violeta2"),
+                              QStringLiteral("rojo3"), QStringLiteral("oro2")};
+    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) {
+        QTest::addRow("%s, at the start", style) << QString::fromLatin1(style) << QStringList{};
+        QTest::addRow("%s, after a reading", style) << QString::fromLatin1(style) << reading;
+    }
+}
+
+void StyleTest::captionsInTheFacesColours() {
+    QFETCH(QString, style);
+    QFETCH(QStringList, clicks);
+    QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive),
+             qPrintable(style + QStringLiteral(" is missing (Adwaita: package adwaita-qt6)")));
+    // As QT_STYLE_OVERRIDE sets it at start: the style, and its own palette.
+    QStyle* made = QStyleFactory::create(style);
+    QVERIFY(made != nullptr);
+    QApplication::setStyle(made);
+    QApplication::setPalette(made->standardPalette());
+    m_windows = std::make_unique<windows::LoadedWindows>();
+    m_form = std::make_unique<windows::Form1>(*m_windows);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(tests::clickAll(*m_form, clicks));
+
+    const QColor themeText = QApplication::palette().color(QPalette::WindowText);
+    QStringList wrong;
+    for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
+        const auto name = QString::fromLatin1(reader::kOptions[id].name.data(),
+                                              static_cast<int>(reader::kOptions[id].name.size()));
+        QWidget* option = tests::widgetOf(*m_form, name);
+        QVERIFY(option != nullptr);
+        if (option->isHidden())
+            continue;
+        const windows::form1::OptionFace face =
+            windows::form1::faceOf(m_form->colourCodeReader().model(), id);
+        const QColor caption = toQColor(face.caption);
+        const QImage image = option->grab().toImage();
+        const double nearest = nearestTo(image, caption);
+        // The theme's own text, where it is not the caption's colour, stands out on the swatch.
+        const bool themeInk = distance(themeText, toQColor(face.swatch)) > 120 &&
+                              distance(themeText, caption) > 120 && inkOf(image, themeText) > 0;
+        if (nearest >= 70 || themeInk)
+            wrong << QStringLiteral("%1 (nearest %2%3)")
+                         .arg(name)
+                         .arg(nearest)
+                         .arg(themeInk ? QStringLiteral(", in the theme's text") : QString());
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("captions not in their face's colour: ") +
+                                         wrong.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(StyleTest)
+#include "style_test.moc"
