@@ -45,6 +45,14 @@ OptionFace faceOf(const reader::ControlModel& model, reader::OptionId id) {
     return face;
 }
 
+OptionFace inHighContrast(OptionFace face) {
+    constexpr reader::Rgb black{0, 0, 0};
+    constexpr reader::Rgb white{255, 255, 255};
+    face.caption =
+        contrastRatio(black, face.swatch) >= contrastRatio(white, face.swatch) ? black : white;
+    return face;
+}
+
 reader::Rgb dimmed(reader::Rgb text, reader::Rgb swatch) {
     const auto mix = [](int from, int to) {
         return static_cast<std::uint8_t>((3 * from + 2 * to) / 5);

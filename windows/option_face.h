@@ -10,6 +10,8 @@
 // - the option chosen in its band stays shown and disabled so that the colour picked can be
 //   read, and its caption stays as readable as when it was on offer: that it can no longer
 //   be chosen shows in its mark and to assistive technology, not in a faded caption;
+// - under a high-contrast scheme every caption is black or white, whichever stands out more
+//   from its swatch, and none is dimmed;
 // - a swatch that stands out from the window's background by less than 1.5:1 (white or
 //   silver on a light grey, black on a black window) gets a 1-pixel edge in the window's text
 //   colour. The window's colours are the theme's, so each front-end asks with its own.
@@ -29,6 +31,9 @@ struct OptionFace {
 OptionFace offeredFace(reader::OptionId id);
 // The option as the model has it now.
 OptionFace faceOf(const reader::ControlModel& model, reader::OptionId id);
+
+// The face as a high-contrast scheme shows it.
+OptionFace inHighContrast(OptionFace face);
 
 // The one option left shown in its band once that band is read.
 bool isChosen(const reader::ControlModel& model, reader::OptionId id);

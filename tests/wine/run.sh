@@ -143,4 +143,25 @@ dpi_pass 144
 tindaro_wine_own_faces "$scratch"
 dpi_pass 144
 dpi_pass 96
+
+# The drawing once more under a black scheme, as Windows' "High Contrast Black" sets the
+# system colours: white text on black faces and windows.
+cat >"$scratch/black.reg" <<'COLOURS'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Control Panel\Colors]
+"ButtonFace"="0 0 0"
+"ButtonText"="255 255 255"
+"Window"="0 0 0"
+"WindowText"="255 255 255"
+"GrayText"="63 242 63"
+"ButtonShadow"="255 255 255"
+"ButtonHilight"="255 255 255"
+"Menu"="0 0 0"
+"MenuText"="255 255 255"
+COLOURS
+wine regedit /S "Z:${scratch//\//\\}\\black.reg" </dev/null
+restart_wineserver
+TINDARO_EXPECTED_DPI=96 ctest --test-dir "$build" --output-on-failure "${retry[@]}" \
+    -R 'DrawingTest|HighContrast' || failed=1
 exit "$failed"

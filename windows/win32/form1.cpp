@@ -3,6 +3,7 @@
 #include "control_ids.h"
 #include "frm_about.h"
 #include "program_resources.h"
+#include "system_scheme.h"
 #include "win32_message_box.h"
 #include "win32_text.h"
 #include "windows/form1_layout.h"
@@ -27,6 +28,7 @@ Form1::Form1(LoadedWindows& windows)
     for (std::size_t i = 0; i < m_units.size(); ++i)
         m_units[i] = controls().find(reader::kUnitLabelNames[i]);
     hookOptions();
+    m_highContrast = highContrastOn();
     setIcons();
     centreOnWorkArea();
     m_controller.start();
@@ -69,6 +71,11 @@ void Form1::centreOnWorkArea() {
 }
 
 LRESULT Form1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE) {
+        // High contrast turned on or off, or other system colours: drawn again in them.
+        m_highContrast = highContrastOn();
+        ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
     if (message == WM_NOTIFY) {
         const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
         if (header.code != NM_CUSTOMDRAW)
@@ -86,7 +93,9 @@ LRESULT Form1::customDraw(const NMCUSTOMDRAW& draw) {
         return CDRF_DODEFAULT;
     if (draw.dwDrawStage != CDDS_PREPAINT)
         return CDRF_DODEFAULT;
-    paintOption(draw.hdr.hwndFrom, m_faces[*option], draw.hdc, draw.rc, scale());
+    const form1::OptionFace& face = m_faces[*option];
+    paintOption(draw.hdr.hwndFrom, m_highContrast ? form1::inHighContrast(face) : face, draw.hdc,
+                draw.rc, scale());
     return CDRF_SKIPDEFAULT;
 }
 

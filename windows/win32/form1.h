@@ -58,6 +58,8 @@ private:
     std::array<HWND, reader::kUnitLabelNames.size()> m_units{};
     Owned<HICON> m_bigIcon;
     Owned<HICON> m_smallIcon;
+    // Under a high-contrast scheme the options' captions are black or white.
+    bool m_highContrast = false;
     // While the model is drawn into the controls, what they report is no user's action.
     bool m_drawing = false;
     form1::Controller m_controller{*this};

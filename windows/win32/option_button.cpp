@@ -1,6 +1,7 @@
 #include "option_button.h"
 
 #include "scoped_handles.h"
+#include "system_scheme.h"
 #include "win32_text.h"
 #include "window_style.h"
 
@@ -58,9 +59,7 @@ void paintOption(HWND option, const form1::OptionFace& face, HDC dc, RECT client
         const Owned<HBRUSH> swatch(::CreateSolidBrush(toColorRef(face.swatch)));
         ::FillRect(dc, &client, swatch.get());
     }
-    const COLORREF dialogFace = ::GetSysColor(COLOR_BTNFACE);
-    const reader::Rgb window{GetRValue(dialogFace), GetGValue(dialogFace), GetBValue(dialogFace)};
-    if (form1::needsEdge(face.swatch, window))
+    if (form1::needsEdge(face.swatch, systemColour(COLOR_BTNFACE)))
         ::FrameRect(dc, &client, ::GetSysColorBrush(COLOR_BTNTEXT));
     paintMark(dc, client, state, scale);
 
