@@ -1,7 +1,9 @@
 // Every Qt style Debian ships for Qt 6 draws the options' captions in the colours of the
-// option's face: Qt's own Fusion and Windows, and adwaita-qt6's Adwaita and Adwaita-Dark
-// (whose palette is a dark one). Read from the pixels of each option, at the start and after
-// a reading, in each style.
+// option's face: Qt's own Fusion and Windows, adwaita-qt6's Adwaita and Adwaita-Dark (whose
+// palette is a dark one), and whatever the platform theme gives: the rows "platform theme"
+// change nothing, and ctest runs them once more on an X server with the gtk3 platform theme
+// and GTK's dark Adwaita (TINDARO_EXPECT_DARK_PLATFORM_THEME says the palette must then be
+// dark). Read from the pixels of each option, at the start and after a reading.
 
 #include "caption_pixels.h"
 #include "form1_probe.h"
@@ -39,6 +41,9 @@ void StyleTest::captionsInTheFacesColours_data() {
     QTest::addColumn<QStringList>("clicks");
     const QStringList reading{QStringLiteral("amarillo1"), QStringLiteral("violeta2"),
                               QStringLiteral("rojo3"), QStringLiteral("oro2")};
+    // First, before any row has set a style of its own.
+    QTest::addRow("platform theme, at the start") << QString() << QStringList{};
+    QTest::addRow("platform theme, after a reading") << QString() << reading;
     for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) {
         QTest::addRow("%s, at the start", style) << QString::fromLatin1(style) << QStringList{};
         QTest::addRow("%s, after a reading", style) << QString::fromLatin1(style) << reading;
@@ -48,13 +53,20 @@ void StyleTest::captionsInTheFacesColours_data() {
 void StyleTest::captionsInTheFacesColours() {
     QFETCH(QString, style);
     QFETCH(QStringList, clicks);
-    QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive),
-             qPrintable(style + QStringLiteral(" is missing (Adwaita: package adwaita-qt6)")));
-    // As QT_STYLE_OVERRIDE sets it at start: the style, and its own palette.
-    QStyle* made = QStyleFactory::create(style);
-    QVERIFY(made != nullptr);
-    QApplication::setStyle(made);
-    QApplication::setPalette(made->standardPalette());
+    if (style.isEmpty()) {
+        if (qEnvironmentVariableIsSet("TINDARO_EXPECT_DARK_PLATFORM_THEME"))
+            QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 128,
+                     "the platform theme gave no dark palette (gtk3: package "
+                     "qt6-gtk-platformtheme, and GTK_THEME=Adwaita:dark)");
+    } else {
+        QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive),
+                 qPrintable(style + QStringLiteral(" is missing (Adwaita: package adwaita-qt6)")));
+        // As QT_STYLE_OVERRIDE sets it at start: the style, and its own palette.
+        QStyle* made = QStyleFactory::create(style);
+        QVERIFY(made != nullptr);
+        QApplication::setStyle(made);
+        QApplication::setPalette(made->standardPalette());
+    }
     m_windows = std::make_unique<windows::LoadedWindows>();
     m_form = std::make_unique<windows::Form1>(*m_windows);
     m_form->show();
