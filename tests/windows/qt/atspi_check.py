@@ -163,6 +163,9 @@ def start(program, env):
 def main(program):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.pop("QT_QPA_PLATFORM", None)
+    # The platform the script was asked for (wayland), else Qt's own choice for the display.
+    if os.environ.get("TINDARO_QPA_PLATFORM"):
+        env["QT_QPA_PLATFORM"] = os.environ["TINDARO_QPA_PLATFORM"]
     process, app = start(program, env)
     try:
         run(Window(app), process)
@@ -187,10 +190,13 @@ def run(window, process):
     check(offered(rojo1) and not offered(negro2),
           "band 1 is offered at the start, band 2 is not")
 
-    act(rojo1, "SetFocus")
-    until(lambda: has(rojo1, pyatspi.STATE_FOCUSED), "the focus on rojo1")
-    check(not has(rojo1, pyatspi.STATE_CHECKED) and not offered(negro2),
-          "focusing an option selects nothing")
+    # A Wayland compositor, not the program, decides which window is active, and a headless
+    # Weston activates none: the focus is looked at on X only.
+    if os.environ.get("TINDARO_QPA_PLATFORM") != "wayland":
+        act(rojo1, "SetFocus")
+        until(lambda: has(rojo1, pyatspi.STATE_FOCUSED), "the focus on rojo1")
+        check(not has(rojo1, pyatspi.STATE_CHECKED) and not offered(negro2),
+              "focusing an option selects nothing")
 
     # The typical reading: yellow, violet, red, gold.
     for band, caption in ((0, "Amarillo"), (1, "Violeta"), (2, "Rojo")):

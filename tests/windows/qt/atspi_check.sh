@@ -1,12 +1,38 @@
 #!/bin/bash
 # The accessibility check needs a display, a D-Bus session and the accessibility bus on it;
 # this gives atspi_check.py all three and nothing of the user's own session. Needs Xvfb,
-# dbus-run-session, dbus-send, pkill and Debian's python3-pyatspi.
-#   atspi_check.sh PROGRAM
+# dbus-run-session, dbus-send, pkill and Debian's python3-pyatspi; with --wayland, a
+# headless Weston instead of Xvfb, and the program on Qt's Wayland platform (package
+# qt6-wayland), as a Wayland desktop starts it.
+#   atspi_check.sh [--wayland] PROGRAM
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+wayland=
+if [ "$1" = --wayland ]; then
+    wayland=--wayland
+    shift
+fi
 program="$1"
 
+if [ -z "${TINDARO_ATSPI_INSIDE:-}" ] && [ -n "$wayland" ]; then
+    export TINDARO_ATSPI_INSIDE=1
+    scratch=$(mktemp -d)
+    chmod 700 "$scratch"
+    export XDG_RUNTIME_DIR="$scratch"
+    weston --backend=headless-backend.so --socket=tindaro-wayland --idle-time=0 \
+        >"$scratch/weston.log" 2>&1 &
+    weston=$!
+    trap 'kill "$weston" 2>/dev/null || true; wait "$weston" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+    for _ in $(seq 300); do
+        [ -S "$scratch/tindaro-wayland" ] && break
+        sleep 0.1
+    done
+    [ -S "$scratch/tindaro-wayland" ] || { cat "$scratch/weston.log" >&2; echo "Weston did not start" >&2; exit 1; }
+    unset DISPLAY
+    export WAYLAND_DISPLAY=tindaro-wayland XDG_SESSION_TYPE=wayland TINDARO_QPA_PLATFORM=wayland
+    dbus-run-session -- "$0" "$program"
+    exit
+fi
 if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
     export TINDARO_ATSPI_INSIDE=1
     # A runtime folder of its own: the accessibility bus puts its socket there, named after
