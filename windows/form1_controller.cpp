@@ -12,15 +12,24 @@ using reader::ClickOutcome;
 using reader::kOptionCount;
 using reader::OptionId;
 
+// The model as the window opens.
+const reader::ControlModel& atStart() {
+    static const reader::ControlModel model;
+    return model;
+}
+
 } // namespace
 
 ControlStart startOf(std::size_t row) {
     if (const auto option = optionOfRow(row)) {
-        static const reader::ControlModel atStart;
-        const reader::OptionState& state = atStart.option(*option);
+        const reader::OptionState& state = atStart().option(*option);
         return {state.visible, state.enabled};
     }
     return tableStart(controls()[row]);
+}
+
+OptionFace startFaceOf(reader::OptionId id) {
+    return faceOf(atStart(), id);
 }
 
 void Controller::start() {

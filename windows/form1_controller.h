@@ -54,6 +54,8 @@ public:
 // other row as the table has it. A view that makes its controls so has nothing left to change
 // when start() draws the model.
 ControlStart startOf(std::size_t row);
+// The face an option is drawn in as Form1 opens, for the same reason.
+OptionFace startFaceOf(reader::OptionId id);
 
 class Controller {
 public:

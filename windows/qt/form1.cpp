@@ -48,10 +48,9 @@ void Form1::createWidgets() {
 
     m_controls.create(form1::controls(), *this);
     // Each option in the face it starts in, so that drawing the model at start changes none.
-    const reader::ControlModel atStart;
     for (OptionId id = 0; id < kOptionCount; ++id) {
         m_options[id] = static_cast<OptionButton*>(m_controls.at(form1::rowOfOption(id)));
-        m_faces[id] = form1::faceOf(atStart, id);
+        m_faces[id] = form1::startFaceOf(id);
         applyFace(id);
     }
     for (std::size_t i = 0; i < m_results.size(); ++i)

@@ -265,10 +265,12 @@ bool asksForAccessible(UINT message, LPARAM lParam) {
 
 LRESULT ControlAccessibility::handle(ChildSubclass& child, ChildSubclass::Stage stage, UINT message,
                                      WPARAM wParam, LPARAM lParam) {
-    // Loaded only now, on a client's first request, never by the program's own messages.
-    if (!asksForAccessible(message, lParam) || !Accessibility::get().available())
+    if (!asksForAccessible(message, lParam))
         return child.passOn(stage, message, wParam, lParam);
+    // Loaded only now, on a client's first request, never by the program's own messages.
     const Accessibility& calls = Accessibility::get();
+    if (!calls.available())
+        return child.passOn(stage, message, wParam, lParam);
     IAccessible* standard = nullptr;
     if (FAILED(calls.createStandard(child.hwnd(), OBJID_CLIENT, kIAccessible,
                                     reinterpret_cast<void**>(&standard))))

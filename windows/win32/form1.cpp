@@ -35,12 +35,11 @@ Form1::Form1(LoadedWindows& windows)
 }
 
 void Form1::hookOptions() {
-    // The faces the options start in, so that drawing the model at start changes none.
-    const reader::ControlModel atStart;
     for (OptionId id = 0; id < kOptionCount; ++id) {
         const std::size_t row = form1::rowOfOption(id);
         m_optionHooks[id].attach(controls().subclassAt(row), row, *this);
-        m_faces[id] = form1::faceOf(atStart, id);
+        // The face it starts in, so that drawing the model at start changes none.
+        m_faces[id] = form1::startFaceOf(id);
     }
 }
 

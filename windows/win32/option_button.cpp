@@ -63,11 +63,10 @@ void paintOption(HWND option, const form1::OptionFace& face, HDC dc, RECT client
         ::FrameRect(dc, &client, ::GetSysColorBrush(COLOR_BTNTEXT));
     paintMark(dc, client, state, scale);
 
-    const reader::Rgb text = face.caption;
     const std::wstring caption = windowText(option);
     const Selected font(dc, reinterpret_cast<HFONT>(::SendMessageW(option, WM_GETFONT, 0, 0)));
     ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, toColorRef(text));
+    ::SetTextColor(dc, toColorRef(face.caption));
     RECT textRect = optionTextRect(client, scale);
     ::DrawTextW(dc, caption.c_str(), -1, &textRect, kOptionTextFormat);
 

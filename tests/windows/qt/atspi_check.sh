@@ -14,43 +14,45 @@ if [ "$1" = --wayland ]; then
 fi
 program="$1"
 
-if [ -z "${TINDARO_ATSPI_INSIDE:-}" ] && [ -n "$wayland" ]; then
+# Waits for a server's file in the scratch folder to appear; says what the server logged if
+# it never does.
+wait_for() { # TEST, FILE, NAME
+    for _ in $(seq 300); do
+        test "$1" "$scratch/$2" && return
+        sleep 0.1
+    done
+    cat "$scratch/server.log" >&2
+    echo "$3 did not start" >&2
+    exit 1
+}
+
+if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
     export TINDARO_ATSPI_INSIDE=1
+    # A runtime folder of its own: the accessibility bus (and Weston) puts its socket there,
+    # named after the display, and an earlier run on the same display must not be found
+    # instead.
     scratch=$(mktemp -d)
     chmod 700 "$scratch"
     export XDG_RUNTIME_DIR="$scratch"
-    weston --backend=headless-backend.so --socket=tindaro-wayland --idle-time=0 \
-        >"$scratch/weston.log" 2>&1 &
-    weston=$!
-    trap 'kill "$weston" 2>/dev/null || true; wait "$weston" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-    for _ in $(seq 300); do
-        [ -S "$scratch/tindaro-wayland" ] && break
-        sleep 0.1
-    done
-    [ -S "$scratch/tindaro-wayland" ] || { cat "$scratch/weston.log" >&2; echo "Weston did not start" >&2; exit 1; }
-    unset DISPLAY
-    export WAYLAND_DISPLAY=tindaro-wayland XDG_SESSION_TYPE=wayland TINDARO_QPA_PLATFORM=wayland
-    dbus-run-session -- "$0" "$program"
-    exit
-fi
-if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
-    export TINDARO_ATSPI_INSIDE=1
-    # A runtime folder of its own: the accessibility bus puts its socket there, named after
-    # the display, and an earlier run on the same display must not be found instead.
-    scratch=$(mktemp -d)
-    export XDG_RUNTIME_DIR="$scratch"
-    # Xvfb picks a display no other X server holds and says which (-displayfd); a display
-    # number chosen beforehand can still be held by a server that is only now going away.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-    xvfb=$!
-    trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-    for _ in $(seq 300); do
-        [ -s "$scratch/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-    DISPLAY=":$(cat "$scratch/display")"
-    export DISPLAY
+    if [ -n "$wayland" ]; then
+        weston --backend=headless-backend.so --socket=tindaro-wayland --idle-time=0 \
+            >"$scratch/server.log" 2>&1 &
+        server=$!
+        trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+        wait_for -S tindaro-wayland Weston
+        unset DISPLAY
+        export WAYLAND_DISPLAY=tindaro-wayland XDG_SESSION_TYPE=wayland TINDARO_QPA_PLATFORM=wayland
+    else
+        # Xvfb picks a display no other X server holds and says which (-displayfd); a display
+        # number chosen beforehand can still be held by a server that is only now going away.
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" \
+            2>"$scratch/server.log" &
+        server=$!
+        trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+        wait_for -s display Xvfb
+        DISPLAY=":$(cat "$scratch/display")"
+        export DISPLAY
+    fi
     dbus-run-session -- "$0" "$program"
     exit
 fi
