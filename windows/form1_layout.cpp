@@ -32,12 +32,23 @@ constexpr ControlSpec rangeCaption(std::string_view name, std::string_view text,
     return inGroup(label(name, text, rect), FitGroup::RangeCaptions);
 }
 
+// A unit is drawn at the size of its figure, so that "15 k" reads as one quantity and not as
+// a figure with a superscript: it is in the figures' group, and top-aligned as they are on
+// the same top, so it stands on their baseline.
 constexpr ControlSpec unit(std::string_view name, std::string_view letter, TwipsRect rect) {
-    return inGroup(label(name, letter, rect), FitGroup::Units);
+    return inGroup(label(name, letter, rect), FitGroup::Figures);
 }
 
-constexpr ControlSpec hiddenUnit(std::string_view name, std::string_view letter, TwipsRect rect) {
+// "k" and "M" are prefixes of the ohm sign after them: right-aligned, they end a little short
+// of the sign, so that the two read as one unit without touching.
+constexpr ControlSpec prefix(std::string_view name, std::string_view letter, TwipsRect rect) {
     ControlSpec control = unit(name, letter, rect);
+    control.rightAligned = true;
+    return control;
+}
+
+constexpr ControlSpec hiddenPrefix(std::string_view name, std::string_view letter, TwipsRect rect) {
+    ControlSpec control = prefix(name, letter, rect);
     control.visibleAtStart = false;
     return control;
 }
@@ -74,6 +85,10 @@ constexpr ControlSpec button(std::string_view name, std::string_view caption, Tw
             .toolTip = toolTip};
 }
 
+// At their figures' size the units need more than the 135 twips a letter had at 7080 (and
+// "%" at 7200): a prefix takes the gap from its figure's right edge (6975) to its sign
+// (7200), from 6990 to 7170, ending 30 twips (2 pixels at 96 DPI) before the sign; "%", last
+// on its row, keeps its left edge under the signs and grows to the right.
 // clang-format off
 constexpr std::array<ControlSpec, kFixedRowCount> kFixedControls{{
     //  row                   caption                                           left   top  width height
@@ -87,24 +102,24 @@ constexpr std::array<ControlSpec, kFixedRowCount> kFixedControls{{
     ohmSign("Label6",                                                         {7200,  600,  135,  255}),
     caption("Label12",      "Multiplo requerido:",                            {5160, 1080, 1455,  255}),
     result("ko",                                                              {6600,  960,  375,  255}, "Multiplo requerido en kiloohmios", "990"),
-    unit("Label9",          "k",                                              {7080,  960,  135,  255}),
+    prefix("Label9",        "k",                                              {6990,  960,  180,  255}),
     ohmSign("Label8",                                                         {7200,  960,  135,  255}),
     result("mo",                                                              {6720, 1320,  255,  255}, "Multiplo requerido en megaohmios", "9.9"),
-    unit("Label10",         "M",                                              {7080, 1320,  135,  255}),
+    prefix("Label10",       "M",                                              {6990, 1320,  180,  255}),
     ohmSign("Label7",                                                         {7200, 1320,  135,  255}),
     caption("Label22",      "Tolerancia:",                                    {5160, 1920,  855,  255}),
     result("tol",                                                             {6600, 1920,  495,  255}, "Tolerancia en por ciento", "10"),
-    unit("Label24",         "%",                                              {7200, 1920,  135,  255}),
+    unit("Label24",         "%",                                              {7200, 1920,  255,  255}),
     label("Label13",        "Rangos de valores de acuerdo a la tolerancia:",  {5520, 2640, 1815,  495}),
     rangeCaption("Label14", "Maximo:",                                        {5280, 3600,  735,  255}),
     result("max",                                                             {6360, 3600,  615,  255}, "Maximo del rango de valores", "1039.5"),
-    hiddenUnit("Label18",   "k",                                              {7080, 3600,  135,  255}),
-    hiddenUnit("Label21",   "M",                                              {7080, 3600,  135,  255}),
+    hiddenPrefix("Label18", "k",                                              {6990, 3600,  180,  255}),
+    hiddenPrefix("Label21", "M",                                              {6990, 3600,  180,  255}),
     ohmSign("Label16",                                                        {7200, 3600,  135,  255}),
     rangeCaption("Label15", "Minimo:",                                        {5280, 4320,  615,  255}),
     result("min",                                                             {6360, 4320,  615,  255}, "Minimo del rango de valores", "940.5"),
-    hiddenUnit("Label19",   "k",                                              {7080, 4320,  135,  255}),
-    hiddenUnit("Label20",   "M",                                              {7080, 4320,  135,  255}),
+    hiddenPrefix("Label19", "k",                                              {6990, 4320,  180,  255}),
+    hiddenPrefix("Label20", "M",                                              {6990, 4320,  180,  255}),
     ohmSign("Label17",                                                        {7200, 4320,  135,  255}),
     //    name     from           to
     line("Line1", 5040,    0,    5040, 5880),

@@ -26,8 +26,9 @@ enum class ControlKind {
 };
 
 // Captions that belong together are drawn at one size, the largest at which all of them
-// fit (windows/caption_fit.h); the band headings also break into as many lines each.
-enum class FitGroup { None, BandHeadings, ResultCaptions, RangeCaptions, Figures, Units, OhmSigns };
+// fit (windows/caption_fit.h); the band headings also break into as many lines each. The
+// figures of the results share theirs with the unit letters beside them.
+enum class FitGroup { None, BandHeadings, ResultCaptions, RangeCaptions, Figures, OhmSigns };
 
 struct ControlSpec {
     std::string_view name{};

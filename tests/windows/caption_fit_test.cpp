@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Two rows of one group that fit at 8 and 7 points share 7; a row of no group beside
         // them keeps its own 6.5.
         SizesCase{"AGroupSharesTheSizeOfItsTightestRow",
-                  {{ControlKind::Label, FitGroup::Units, 800, 800, 1, 1, 0},
-                   {ControlKind::Label, FitGroup::Units, 800, 700, 1, 1, 0},
+                  {{ControlKind::Label, FitGroup::Figures, 800, 800, 1, 1, 0},
+                   {ControlKind::Label, FitGroup::Figures, 800, 700, 1, 1, 0},
                    {ControlKind::Label, FitGroup::None, 800, 650, 1, 1, 0}},
                   {700, 700, 650}},
         SizesCase{"AGroupStartsFromItsSmallestStart",

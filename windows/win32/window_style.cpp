@@ -36,15 +36,14 @@ bool drawsIn(HDC dc, HFONT font, std::wstring_view face, std::wstring_view text)
            std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
 }
 
-// The size text needs when laid out in room.
+} // namespace
+
 SIZE neededFor(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& room) {
     RECT needed{0, 0, room.rect.right - room.rect.left, room.rect.bottom - room.rect.top};
     const Selected selected(dc, font);
     ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), &needed, room.format | DT_CALCRECT);
     return {needed.right - needed.left, needed.bottom - needed.top};
 }
-
-} // namespace
 
 HFONT WindowFonts::get(FontRequest request) {
     const auto found = std::find_if(m_fonts.begin(), m_fonts.end(),

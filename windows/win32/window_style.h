@@ -82,6 +82,8 @@ int optionMarkSize(const Scale& scale);
 // The room of a control of this row's kind with this client size.
 CaptionRoom captionRoom(const ControlSpec& control, SIZE client, const Scale& scale);
 
+// The size text needs when laid out in room with font.
+SIZE neededFor(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& room);
 // Whether text, laid out in room with font, needs no more than the room's width and height.
 bool fitsRoom(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& room);
 // How many lines of font a text laid out in room needs.

@@ -3,8 +3,11 @@
 // this once with the machine's fonts and once under a fontconfig that offers only DejaVu
 // Sans, which is wider than the face the windows are laid out for.
 
+#include "form1_probe.h"
 #include "reader/colour_code_reader.h"
 #include "support/fake_platform.h"
+#include "support/readings_with_units.h"
+#include "support/text_spans.h"
 #include "windows/form1_layout.h"
 #include "windows/frm_about_layout.h"
 #include "windows/qt/form1.h"
@@ -14,6 +17,7 @@
 #include "windows/qt/window_style.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -58,6 +62,23 @@ std::map<std::string, std::set<std::string>> everyResult() {
     return figures;
 }
 
+// Where the text of each shown label of form lies, in its pixels: the bounding box of the
+// label's font for it, placed as the label aligns and wraps it.
+std::vector<tests::TextSpan> shownTextSpans(const QWidget& form) {
+    std::vector<tests::TextSpan> spans;
+    for (const QLabel* label : form.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisibleTo(&form) || label->text().isEmpty())
+            continue;
+        const QRectF room = label->contentsRect().translated(label->pos());
+        const int flags = static_cast<int>(label->alignment()) |
+                          (label->wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+        const QRectF text = QFontMetricsF(label->font()).boundingRect(room, flags, label->text());
+        spans.push_back({label->objectName().toStdString(), text.left(), text.right(), text.top(),
+                         text.bottom()});
+    }
+    return spans;
+}
+
 } // namespace
 
 class TextFitTest : public QObject {
@@ -71,6 +92,8 @@ private slots:
     void frmAboutCaptions();
     void everyReadingFits_data();
     void everyReadingFits();
+    void noShownTextsTouch_data();
+    void noShownTextsTouch();
     void ohmSignsKeepTheirSize();
     void eachGroupIsOneSize();
     void theWindowFaceIsTheCarriedOne();
@@ -152,6 +175,30 @@ void TextFitTest::everyReadingFits() {
              qPrintable(QStringLiteral("at %1 pt").arg(label->font().pointSizeF())));
 }
 
+void TextFitTest::noShownTextsTouch_data() {
+    QTest::addColumn<QStringList>("options");
+    for (const tests::ReadingWithUnits& reading : tests::kReadingsWithUnits) {
+        QStringList options;
+        for (const std::string_view option : reading.options)
+            options << windows::toQString(option);
+        QTest::newRow(std::string(reading.name).c_str()) << options;
+    }
+}
+
+// A unit letter keeps clear of its figure and of its ohm sign, and no other text on a row runs
+// into the next, with the figures of each kind of reading in place.
+void TextFitTest::noShownTextsTouch() {
+    QFETCH(QStringList, options);
+    QVERIFY(tests::clickAll(*m_form, options));
+    const std::vector<tests::TextSpan> spans = shownTextSpans(*m_form);
+    const std::vector<std::string> touching = tests::touchingNeighbours(spans, 1.0);
+    QStringList pairs;
+    for (const std::string& pair : touching)
+        pairs << QString::fromStdString(pair);
+    QVERIFY(tests::click(*m_form, QStringLiteral("otra")));
+    QVERIFY2(touching.empty(), qPrintable(pairs.join(QLatin1Char(' '))));
+}
+
 void TextFitTest::ohmSignsKeepTheirSize() {
     int signs = 0;
     for (const windows::ControlSpec& control : windows::form1::controls()) {
@@ -179,7 +226,7 @@ void TextFitTest::eachGroupIsOneSize() {
         if (control.fitGroup == windows::FitGroup::BandHeadings)
             headingLines.insert(windows::measureLabel(*label, label->font(), {}).lines);
     }
-    QCOMPARE(sizes.size(), 6U);
+    QCOMPARE(sizes.size(), 5U);
     for (const auto& [group, inGroup] : sizes)
         QVERIFY2(inGroup.size() == 1, qPrintable(QStringLiteral("group %1: %2 sizes")
                                                      .arg(static_cast<int>(group))

@@ -34,4 +34,35 @@ std::vector<CaptionFit> checkCaptionFits(HWND window, std::span<const windows::C
     return fits;
 }
 
+std::vector<TextSpan> shownTextSpans(HWND window, std::span<const windows::ControlSpec> table) {
+    std::vector<TextSpan> spans;
+    const Scale scale = Scale::of(window);
+    const WindowDc dc(window);
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const windows::ControlSpec& control = table[row];
+        const HWND child = ::GetDlgItem(window, controlId(row));
+        // Shown as a child of its window, whether or not the window itself is on screen.
+        if (control.kind != windows::ControlKind::Label || child == nullptr ||
+            (::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) == 0)
+            continue;
+        const std::wstring text = windowText(child);
+        if (text.empty())
+            continue;
+        RECT client{};
+        ::GetClientRect(child, &client);
+        const auto font = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
+        const CaptionRoom room = captionRoom(control, {client.right, client.bottom}, scale);
+        const SIZE needed = neededFor(dc.get(), font, text, room);
+        POINT origin{room.rect.left, room.rect.top};
+        ::MapWindowPoints(child, window, &origin, 1);
+        const LONG left = control.rightAligned
+                              ? origin.x + (room.rect.right - room.rect.left) - needed.cx
+                              : origin.x;
+        spans.push_back({std::string(control.name), static_cast<double>(left),
+                         static_cast<double>(left + needed.cx), static_cast<double>(origin.y),
+                         static_cast<double>(origin.y + needed.cy)});
+    }
+    return spans;
+}
+
 } // namespace tests::win32

@@ -5,6 +5,7 @@
 // so that a failure means a caption that no size down to 6 points fits. Only a process that
 // made the windows itself can read a control's font, so this runs inside the test program.
 
+#include "support/text_spans.h"
 #include "windows/layout_table.h"
 
 #include <span>
@@ -27,5 +28,9 @@ struct CaptionFit {
 // One entry for every label, button and option of window, which was made from table, in
 // table order.
 std::vector<CaptionFit> checkCaptionFits(HWND window, std::span<const windows::ControlSpec> table);
+
+// Where the text of each shown label of window lies, in its client area's pixels: the size
+// the label's font needs for it, placed as the label aligns it.
+std::vector<TextSpan> shownTextSpans(HWND window, std::span<const windows::ControlSpec> table);
 
 } // namespace tests::win32

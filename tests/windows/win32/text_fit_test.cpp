@@ -6,16 +6,20 @@
 #include "caption_check.h"
 #include "expected_dpi.h"
 #include "runtime/platform.h"
+#include "support/readings_with_units.h"
 #include "windows/form1_layout.h"
 #include "windows/frm_about_layout.h"
+#include "windows/win32/control_ids.h"
 #include "windows/win32/form1.h"
 #include "windows/win32/frm_about.h"
 #include "windows/win32/loaded_windows.h"
 #include "windows/win32/program.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 
@@ -23,6 +27,14 @@ namespace {
 
 using tests::win32::CaptionFit;
 using tests::win32::checkCaptionFits;
+
+// A click of the named control of Form1, as its button sends it.
+void clickControl(HWND form, std::string_view name) {
+    const auto row = windows::rowOf(windows::form1::controls(), name);
+    const int id = windows::win32::controlId(row);
+    ::SendMessageW(form, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(form, id)));
+}
 
 class TextFit : public ::testing::Test {
 protected:
@@ -78,11 +90,35 @@ TEST_F(TextFit, EachGroupOfForm1IsOneSize) {
         if (control.fitGroup == windows::FitGroup::BandHeadings)
             headingLines.insert(fit.lines);
     }
-    EXPECT_EQ(heights.size(), 6U);
+    EXPECT_EQ(heights.size(), 5U);
     for (const auto& [group, inGroup] : heights)
         EXPECT_EQ(inGroup.size(), 1U)
             << "group " << static_cast<int>(group) << " has " << inGroup.size() << " sizes";
     EXPECT_EQ(headingLines, std::set<int>{2});
+}
+
+// A unit letter keeps clear of its figure and of its ohm sign, and no other text on a row runs
+// into the next, with the figures of each kind of reading in place.
+TEST_F(TextFit, NoShownTextsOfForm1Touch) {
+    const HWND form = m_form->hwnd();
+    for (const tests::ReadingWithUnits& reading : tests::kReadingsWithUnits) {
+        for (const std::string_view option : reading.options)
+            clickControl(form, option);
+        const std::vector<tests::TextSpan> spans =
+            tests::win32::shownTextSpans(form, windows::form1::controls());
+        // The reading is shown.
+        ASSERT_TRUE(std::any_of(spans.begin(), spans.end(), [](const tests::TextSpan& span) {
+            return span.name == "Labeld";
+        })) << reading.name;
+        const std::vector<std::string> touching = tests::touchingNeighbours(spans, 1.0);
+        EXPECT_TRUE(touching.empty())
+            << reading.name << ": "
+            << std::accumulate(touching.begin(), touching.end(), std::string(),
+                               [](std::string all, const std::string& pair) {
+                                   return std::move(all) + pair + " ";
+                               });
+        clickControl(form, windows::form1::kOtraName);
+    }
 }
 
 // In the window's face, or where that face lacks the sign in one that has it.
