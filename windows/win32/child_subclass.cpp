@@ -2,13 +2,26 @@
 
 #include "program_failure.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace windows::win32 {
+
+namespace {
+
+// Every live subclass, for its procedure to find by HWND. Not in the control's GWLP_USERDATA:
+// on Wine each write of that is a round trip to the wine server, 80 µs or so a child, where
+// looking through a few dozen pointers costs next to nothing. The program's windows all live
+// on one thread.
+std::vector<ChildSubclass*> g_subclasses;
+
+} // namespace
 
 ChildSubclass::ChildSubclass(HWND child, const ControlSpec& row)
     : m_hwnd(child), m_row(row),
       m_original(reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(child, GWLP_WNDPROC))) {
     // The object first: the new procedure finds it on the first message it gets.
-    ::SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    g_subclasses.push_back(this);
     ::SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure));
 }
 
@@ -21,12 +34,15 @@ ChildSubclass::~ChildSubclass() {
 
 void ChildSubclass::detach() {
     ::SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
-    ::SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, 0);
+    std::erase(g_subclasses, this);
     m_hwnd = nullptr;
 }
 
 LRESULT CALLBACK ChildSubclass::procedure(HWND child, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<ChildSubclass*>(::GetWindowLongPtrW(child, GWLP_USERDATA));
+    const auto found =
+        std::find_if(g_subclasses.begin(), g_subclasses.end(),
+                     [child](const ChildSubclass* one) { return one->m_hwnd == child; });
+    ChildSubclass* const self = found != g_subclasses.end() ? *found : nullptr;
     if (self == nullptr)
         return ::DefWindowProcW(child, message, wParam, lParam);
     if (message == WM_NCDESTROY) {

@@ -30,7 +30,6 @@ Form1::Form1(LoadedWindows& windows)
     hookOptions();
     m_highContrast = highContrastOn();
     setIcons();
-    centreOnWorkArea();
     m_controller.start();
 }
 
@@ -55,18 +54,14 @@ void Form1::setIcons() {
     m_smallIcon = std::move(smallIcon);
 }
 
-void Form1::centreOnWorkArea() {
-    RECT frame{};
-    ::GetWindowRect(hwnd(), &frame);
+POINT Form1::placeFor(SIZE frame) const {
+    // Centred on the work area of the monitor it is made on.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     ::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    ::SetWindowPos(hwnd(), nullptr, work.left + (work.right - work.left - width) / 2,
-                   work.top + (work.bottom - work.top - height) / 2, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return {work.left + (work.right - work.left - frame.cx) / 2,
+            work.top + (work.bottom - work.top - frame.cy) / 2};
 }
 
 LRESULT Form1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -29,7 +29,7 @@ private:
     // The icons drawn for the size of the title bar and the taskbar at the window's scale.
     void setIcons();
     void scaleChanged() override { setIcons(); }
-    void centreOnWorkArea();
+    POINT placeFor(SIZE frame) const override;
 
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT customDraw(const NMCUSTOMDRAW& draw);

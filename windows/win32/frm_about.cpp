@@ -14,7 +14,6 @@ frmAbout::frmAbout(LoadedWindows& windows, runtime::Platform& platform)
     showPicture();
     // The default button: its frame shows that Enter presses it.
     ::SendMessageW(controls().find(frm_about::kOkName), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-    placeOnScreen();
     rememberFocus(firstFocus());
 }
 
@@ -24,14 +23,14 @@ void frmAbout::showPicture() {
                    reinterpret_cast<LPARAM>(m_picture.get()));
 }
 
-void frmAbout::placeOnScreen() {
+POINT frmAbout::placeFor(SIZE frame) const {
     // The stored place, from the top-left corner of the primary screen.
+    static_cast<void>(frame);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     ::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    ::SetWindowPos(hwnd(), nullptr, monitor.rcMonitor.left + scale().pixels(frm_about::kScreenLeft),
-                   monitor.rcMonitor.top + scale().pixels(frm_about::kScreenTop), 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return {monitor.rcMonitor.left + scale().pixels(frm_about::kScreenLeft),
+            monitor.rcMonitor.top + scale().pixels(frm_about::kScreenTop)};
 }
 
 void frmAbout::clicked(std::size_t row) {

@@ -18,7 +18,7 @@ public:
 
 private:
     void showPicture();
-    void placeOnScreen();
+    POINT placeFor(SIZE frame) const override;
 
     void clicked(std::size_t row) override;
     void dialogKey(WORD id) override;

@@ -50,9 +50,12 @@ void TopWindow::createWindow(const wchar_t* className, std::string_view caption)
     for (std::size_t row = 0; row < m_controls.table().size(); ++row)
         starts.push_back(startOf(row));
     m_controls.create(m_hwnd, m_scale, starts);
+    // Sized and placed in one move: each move of a top-level window is a round of messages,
+    // and on Wine one of the X server's too.
     const SIZE size = m_scale.windowSize(m_clientSize, kStyle, kExStyle);
-    ::SetWindowPos(m_hwnd, nullptr, 0, 0, size.cx, size.cy,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT place = placeFor(size);
+    ::SetWindowPos(m_hwnd, nullptr, place.x, place.y, size.cx, size.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TopWindow::bringToFront() {
