@@ -11,10 +11,21 @@ namespace tests::win32 {
 
 using namespace windows::win32;
 
-std::vector<CaptionFit> checkCaptionFits(HWND window, std::span<const windows::ControlSpec> table) {
-    std::vector<CaptionFit> fits;
+namespace {
+
+// A made child of a row that shows a caption, with the font it has and the room its text is
+// laid out in.
+struct LaidOutChild {
+    const windows::ControlSpec& control;
+    HWND child;
+    HFONT font;
+    CaptionRoom room;
+};
+
+std::vector<LaidOutChild> laidOutChildren(HWND window,
+                                          std::span<const windows::ControlSpec> table) {
+    std::vector<LaidOutChild> children;
     const Scale scale = Scale::of(window);
-    const WindowDc dc(window);
     for (std::size_t row = 0; row < table.size(); ++row) {
         const windows::ControlSpec& control = table[row];
         const HWND child = ::GetDlgItem(window, controlId(row));
@@ -23,9 +34,20 @@ std::vector<CaptionFit> checkCaptionFits(HWND window, std::span<const windows::C
         RECT client{};
         ::GetClientRect(child, &client);
         const auto font = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
+        children.push_back(
+            {control, child, font, captionRoom(control, {client.right, client.bottom}, scale)});
+    }
+    return children;
+}
+
+} // namespace
+
+std::vector<CaptionFit> checkCaptionFits(HWND window, std::span<const windows::ControlSpec> table) {
+    std::vector<CaptionFit> fits;
+    const WindowDc dc(window);
+    for (const auto& [control, child, font, room] : laidOutChildren(window, table)) {
         LOGFONTW face{};
         ::GetObjectW(font, sizeof(face), &face);
-        const CaptionRoom room = captionRoom(control, {client.right, client.bottom}, scale);
         const std::wstring caption = windowText(child);
         fits.push_back({control.name, caption, fitsRoom(dc.get(), font, caption, room),
                         fitsRoom(dc.get(), font, toWide(control.widest), room),
@@ -36,22 +58,13 @@ std::vector<CaptionFit> checkCaptionFits(HWND window, std::span<const windows::C
 
 std::vector<TextSpan> shownTextSpans(HWND window, std::span<const windows::ControlSpec> table) {
     std::vector<TextSpan> spans;
-    const Scale scale = Scale::of(window);
     const WindowDc dc(window);
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        const windows::ControlSpec& control = table[row];
-        const HWND child = ::GetDlgItem(window, controlId(row));
+    for (const auto& [control, child, font, room] : laidOutChildren(window, table)) {
         // Shown as a child of its window, whether or not the window itself is on screen.
-        if (control.kind != windows::ControlKind::Label || child == nullptr ||
+        const std::wstring text = windowText(child);
+        if (control.kind != windows::ControlKind::Label || text.empty() ||
             (::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) == 0)
             continue;
-        const std::wstring text = windowText(child);
-        if (text.empty())
-            continue;
-        RECT client{};
-        ::GetClientRect(child, &client);
-        const auto font = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
-        const CaptionRoom room = captionRoom(control, {client.right, client.bottom}, scale);
         const SIZE needed = neededFor(dc.get(), font, text, room);
         POINT origin{room.rect.left, room.rect.top};
         ::MapWindowPoints(child, window, &origin, 1);
