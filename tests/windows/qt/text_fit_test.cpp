@@ -94,6 +94,7 @@ private slots:
     void everyReadingFits();
     void noShownTextsTouch_data();
     void noShownTextsTouch();
+    void noShownTextsOfFrmAboutTouch();
     void ohmSignsKeepTheirSize();
     void eachGroupIsOneSize();
     void theWindowFaceIsTheCarriedOne();
@@ -197,6 +198,15 @@ void TextFitTest::noShownTextsTouch() {
         pairs << QString::fromStdString(pair);
     QVERIFY(tests::click(*m_form, QStringLiteral("otra")));
     QVERIFY2(touching.empty(), qPrintable(pairs.join(QLatin1Char(' '))));
+}
+
+void TextFitTest::noShownTextsOfFrmAboutTouch() {
+    const std::vector<tests::TextSpan> spans = shownTextSpans(*m_about);
+    QVERIFY(spans.size() >= 4);
+    QStringList pairs;
+    for (const std::string& pair : tests::touchingNeighbours(spans, 1.0))
+        pairs << QString::fromStdString(pair);
+    QVERIFY2(pairs.isEmpty(), qPrintable(pairs.join(QLatin1Char(' '))));
 }
 
 void TextFitTest::ohmSignsKeepTheirSize() {

@@ -28,6 +28,12 @@ namespace {
 using tests::win32::CaptionFit;
 using tests::win32::checkCaptionFits;
 
+std::string joined(const std::vector<std::string>& pairs) {
+    return std::accumulate(
+        pairs.begin(), pairs.end(), std::string(),
+        [](std::string all, const std::string& pair) { return std::move(all) + pair + " "; });
+}
+
 // A click of the named control of Form1, as its button sends it.
 void clickControl(HWND form, std::string_view name) {
     const auto row = windows::rowOf(windows::form1::controls(), name);
@@ -111,14 +117,17 @@ TEST_F(TextFit, NoShownTextsOfForm1Touch) {
             return span.name == "Labeld";
         })) << reading.name;
         const std::vector<std::string> touching = tests::touchingNeighbours(spans, 1.0);
-        EXPECT_TRUE(touching.empty())
-            << reading.name << ": "
-            << std::accumulate(touching.begin(), touching.end(), std::string(),
-                               [](std::string all, const std::string& pair) {
-                                   return std::move(all) + pair + " ";
-                               });
+        EXPECT_TRUE(touching.empty()) << reading.name << ": " << joined(touching);
         clickControl(form, windows::form1::kOtraName);
     }
+}
+
+TEST_F(TextFit, NoShownTextsOfFrmAboutTouch) {
+    const std::vector<tests::TextSpan> spans =
+        tests::win32::shownTextSpans(m_about->hwnd(), windows::frm_about::controls());
+    ASSERT_GE(spans.size(), 4U);
+    const std::vector<std::string> touching = tests::touchingNeighbours(spans, 1.0);
+    EXPECT_TRUE(touching.empty()) << joined(touching);
 }
 
 // In the window's face, or where that face lacks the sign in one that has it.
