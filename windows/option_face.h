@@ -38,7 +38,7 @@ OptionFace inHighContrast(OptionFace face);
 // The one option left shown in its band once that band is read.
 bool isChosen(const reader::ControlModel& model, reader::OptionId id);
 
-// A caption dimmed three fifths of the way from its text towards its swatch.
+// A caption dimmed two fifths of the way from its text towards its swatch.
 reader::Rgb dimmed(reader::Rgb text, reader::Rgb swatch);
 
 // The contrast ratio of two colours, 1 to 21, as WCAG 2 defines it.

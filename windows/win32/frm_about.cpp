@@ -23,9 +23,8 @@ void frmAbout::showPicture() {
                    reinterpret_cast<LPARAM>(m_picture.get()));
 }
 
-POINT frmAbout::placeFor(SIZE frame) const {
-    // The stored place, from the top-left corner of the primary screen.
-    static_cast<void>(frame);
+POINT frmAbout::placeFor(SIZE) const {
+    // The stored place, from the top-left corner of the primary screen, whatever its size.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     ::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);

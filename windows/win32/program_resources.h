@@ -1,8 +1,7 @@
 #pragma once
 
 // The program's pictures as resources of tindaro.exe (see resources/tindaro.rc): the icon of
-// Form1 and of the window class, and the About dialog's picture. What these return belongs
-// to the caller.
+// Form1, and the About dialog's picture. What these return belongs to the caller.
 
 #include <windows.h>
 
