@@ -30,20 +30,21 @@ QFont windowFont() {
     return font;
 }
 
+int labelTextFlags(const QLabel& label) {
+    return static_cast<int>(label.alignment()) |
+           (label.wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+}
+
 bool fitsLabel(const QLabel& label, const QFont& font, const QString& text) {
     const QRect room = label.contentsRect();
-    const int flags = static_cast<int>(label.alignment()) |
-                      (label.wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
-    const QRect needed = QFontMetrics(font).boundingRect(room, flags, text);
+    const QRect needed = QFontMetrics(font).boundingRect(room, labelTextFlags(label), text);
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
 Measured measureLabel(const QLabel& label, const QFont& font, const QString& widest) {
     const QRect room = label.contentsRect();
-    const int flags = static_cast<int>(label.alignment()) |
-                      (label.wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
     const QFontMetrics metrics(font);
-    const int height = metrics.boundingRect(room, flags, label.text()).height();
+    const int height = metrics.boundingRect(room, labelTextFlags(label), label.text()).height();
     const bool fits = fitsLabel(label, font, label.text()) &&
                       (widest.isEmpty() || fitsLabel(label, font, widest));
     return {fits, std::max(1, (height + metrics.lineSpacing() / 2) / metrics.lineSpacing())};

@@ -28,6 +28,9 @@ QFont windowFont();
 // them, and in how many lines the caption goes.
 Measured measureLabel(const QLabel& label, const QFont& font, const QString& widest);
 
+// How the label lays its text out, as QFontMetrics' flags: its alignment, and its wrapping.
+int labelTextFlags(const QLabel& label);
+
 // Whether text fits inside the label, wrapped as the label wraps it, in font.
 bool fitsLabel(const QLabel& label, const QFont& font, const QString& text);
 

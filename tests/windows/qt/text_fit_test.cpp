@@ -70,9 +70,8 @@ std::vector<tests::TextSpan> shownTextSpans(const QWidget& form) {
         if (!label->isVisibleTo(&form) || label->text().isEmpty())
             continue;
         const QRectF room = label->contentsRect().translated(label->pos());
-        const int flags = static_cast<int>(label->alignment()) |
-                          (label->wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
-        const QRectF text = QFontMetricsF(label->font()).boundingRect(room, flags, label->text());
+        const QRectF text = QFontMetricsF(label->font())
+                                .boundingRect(room, windows::labelTextFlags(*label), label->text());
         spans.push_back({label->objectName().toStdString(), text.left(), text.right(), text.top(),
                          text.bottom()});
     }
