@@ -33,12 +33,14 @@ if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
     # instead.
     scratch=$(mktemp -d)
     chmod 700 "$scratch"
+    # The display server, either one, goes with the scratch folder.
+    server=
+    trap '[ -z "$server" ] || { kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; }; rm -rf "$scratch"' EXIT
     export XDG_RUNTIME_DIR="$scratch"
     if [ -n "$wayland" ]; then
         weston --backend=headless-backend.so --socket=tindaro-wayland --idle-time=0 \
             >"$scratch/server.log" 2>&1 &
         server=$!
-        trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$scratch"' EXIT
         wait_for -S tindaro-wayland Weston
         unset DISPLAY
         export WAYLAND_DISPLAY=tindaro-wayland XDG_SESSION_TYPE=wayland TINDARO_QPA_PLATFORM=wayland
@@ -48,7 +50,6 @@ if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
         Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" \
             2>"$scratch/server.log" &
         server=$!
-        trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$scratch"' EXIT
         wait_for -s display Xvfb
         DISPLAY=":$(cat "$scratch/display")"
         export DISPLAY
