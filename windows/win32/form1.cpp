@@ -54,11 +54,11 @@ void Form1::setIcons() {
     m_smallIcon = std::move(smallIcon);
 }
 
-POINT Form1::placeFor(SIZE frame) const {
-    // Centred on the work area of the monitor it is made on.
+POINT Form1::placeFor(SIZE frame, const Scale&) const {
+    // Centred on the screen: the work area of the primary monitor.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
-    ::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    ::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
     return {work.left + (work.right - work.left - frame.cx) / 2,
             work.top + (work.bottom - work.top - frame.cy) / 2};

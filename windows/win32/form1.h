@@ -29,7 +29,7 @@ private:
     // The icons drawn for the size of the title bar and the taskbar at the window's scale.
     void setIcons();
     void scaleChanged() override { setIcons(); }
-    POINT placeFor(SIZE frame) const override;
+    POINT placeFor(SIZE frame, const Scale& scale) const override;
 
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT customDraw(const NMCUSTOMDRAW& draw);

@@ -23,13 +23,13 @@ void frmAbout::showPicture() {
                    reinterpret_cast<LPARAM>(m_picture.get()));
 }
 
-POINT frmAbout::placeFor(SIZE) const {
+POINT frmAbout::placeFor(SIZE, const Scale& scale) const {
     // The stored place, from the top-left corner of the primary screen, whatever its size.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     ::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    return {monitor.rcMonitor.left + scale().pixels(frm_about::kScreenLeft),
-            monitor.rcMonitor.top + scale().pixels(frm_about::kScreenTop)};
+    return {monitor.rcMonitor.left + scale.pixels(frm_about::kScreenLeft),
+            monitor.rcMonitor.top + scale.pixels(frm_about::kScreenTop)};
 }
 
 void frmAbout::clicked(std::size_t row) {

@@ -18,7 +18,7 @@ public:
 
 private:
     void showPicture();
-    POINT placeFor(SIZE frame) const override;
+    POINT placeFor(SIZE frame, const Scale& scale) const override;
 
     void clicked(std::size_t row) override;
     void dialogKey(WORD id) override;

@@ -158,7 +158,11 @@ std::vector<DrawableCaption> LayoutControls::fitCaptions(const Scale& scale,
         starts.push_back(m_fontRequests[row].hundredthsOfPoint);
         rooms.push_back(captionRoom(m_table[row], {rect.width, rect.height}, scale));
     }
-    const WindowDc dc;
+    // A memory DC measures text as the screen's does, and costs far less to get: on Wine the
+    // screen's DC takes over a millisecond of the start.
+    const Owned<HDC> dc(::CreateCompatibleDC(nullptr));
+    if (!dc)
+        throw SystemRefused("no se pudieron medir los textos de las ventanas");
     const auto captionAt = [&](std::size_t row, int hundredths) {
         return drawableCaption(dc.get(), fonts, {hundredths, m_fontRequests[row].bold},
                                toWide(m_table[row].caption));

@@ -3,7 +3,7 @@
 // GDI and USER handles owned by a scope, so that no acquire in the Win32 front-end has its
 // release written by hand, and an exception leaves nothing selected or alive:
 // - Owned<HFONT>, Owned<HBRUSH>, Owned<HPEN>, Owned<HBITMAP> delete their object, Owned<HICON>
-//   destroys its icon; they move, and a null one owns nothing;
+//   destroys its icon and Owned<HDC> its memory DC; they move, and a null one owns nothing;
 // - Selected puts back what its DC held before;
 // - WindowDc releases the DC of a window (or of the screen), PaintDc ends the paint it began.
 
@@ -18,6 +18,9 @@ inline void release(HGDIOBJ object) {
 }
 inline void release(HICON icon) {
     ::DestroyIcon(icon);
+}
+inline void release(HDC dc) {
+    ::DeleteDC(dc);
 }
 } // namespace detail
 

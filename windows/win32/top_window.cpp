@@ -40,9 +40,14 @@ TopWindow::~TopWindow() {
 }
 
 void TopWindow::createWindow(const wchar_t* className, std::string_view caption) {
-    ::CreateWindowExW(kExStyle, className, toWide(caption).c_str(), kStyle, CW_USEDEFAULT,
-                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_windows.owner(), nullptr,
-                      m_windows.instance(), this);
+    // Made at its size and place for the DPI that a new window gets: each move of a top-level
+    // window is a round of messages, and on Wine one of the X server's too. Only a window
+    // that the system gives another DPI is moved once more.
+    const Scale expected = Scale::ofNewWindow();
+    const SIZE size = expected.windowSize(m_clientSize, kStyle, kExStyle);
+    const POINT place = placeFor(size, expected);
+    ::CreateWindowExW(kExStyle, className, toWide(caption).c_str(), kStyle, place.x, place.y,
+                      size.cx, size.cy, m_windows.owner(), nullptr, m_windows.instance(), this);
     if (m_hwnd == nullptr)
         throw SystemRefused("no se pudo crear la ventana " + std::string(caption));
     m_scale = Scale::of(m_hwnd);
@@ -50,12 +55,12 @@ void TopWindow::createWindow(const wchar_t* className, std::string_view caption)
     for (std::size_t row = 0; row < m_controls.table().size(); ++row)
         starts.push_back(startOf(row));
     m_controls.create(m_hwnd, m_scale, starts);
-    // Sized and placed in one move: each move of a top-level window is a round of messages,
-    // and on Wine one of the X server's too.
-    const SIZE size = m_scale.windowSize(m_clientSize, kStyle, kExStyle);
-    const POINT place = placeFor(size);
-    ::SetWindowPos(m_hwnd, nullptr, place.x, place.y, size.cx, size.cy,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_scale.dpi() != expected.dpi()) {
+        const SIZE scaledSize = m_scale.windowSize(m_clientSize, kStyle, kExStyle);
+        const POINT scaledPlace = placeFor(scaledSize, m_scale);
+        ::SetWindowPos(m_hwnd, nullptr, scaledPlace.x, scaledPlace.y, scaledSize.cx, scaledSize.cy,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void TopWindow::bringToFront() {

@@ -64,9 +64,9 @@ protected:
     virtual LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // How the child of a row is made: by default, as the table has it.
     virtual ControlStart startOf(std::size_t row) const;
-    // Where the window's frame, of this size at the window's scale, goes on the screen when the
-    // window is made.
-    virtual POINT placeFor(SIZE frame) const = 0;
+    // Where the window's frame, of this size at scale, goes on the screen when the window is
+    // made.
+    virtual POINT placeFor(SIZE frame, const Scale& scale) const = 0;
     // The window has been laid out anew for the DPI of the monitor it moved to.
     virtual void scaleChanged() {}
     void rememberFocus(HWND child) { m_lastFocus = child; }

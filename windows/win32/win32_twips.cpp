@@ -15,6 +15,7 @@ Function userFunction(const char* name) {
 }
 
 const auto g_getDpiForWindow = userFunction<decltype(&::GetDpiForWindow)>("GetDpiForWindow");
+const auto g_getDpiForSystem = userFunction<decltype(&::GetDpiForSystem)>("GetDpiForSystem");
 const auto g_adjustForDpi =
     userFunction<decltype(&::AdjustWindowRectExForDpi)>("AdjustWindowRectExForDpi");
 const auto g_metricForDpi =
@@ -31,6 +32,14 @@ UINT screenDpi() {
 Scale Scale::of(HWND window) {
     if (g_getDpiForWindow != nullptr) {
         if (const UINT dpi = g_getDpiForWindow(window); dpi != 0)
+            return Scale(dpi);
+    }
+    return Scale(screenDpi());
+}
+
+Scale Scale::ofNewWindow() {
+    if (g_getDpiForSystem != nullptr) {
+        if (const UINT dpi = g_getDpiForSystem(); dpi != 0)
             return Scale(dpi);
     }
     return Scale(screenDpi());

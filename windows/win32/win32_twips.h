@@ -18,6 +18,8 @@ public:
     explicit Scale(UINT dpi) : m_dpi(dpi) {}
     // The DPI window is drawn at now.
     static Scale of(HWND window);
+    // The DPI a window gets when it is made on the primary monitor: the system's.
+    static Scale ofNewWindow();
 
     UINT dpi() const { return m_dpi; }
     int pixels(int twips) const { return twipsToPixels(twips, m_dpi); }

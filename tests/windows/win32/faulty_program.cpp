@@ -45,7 +45,7 @@ private:
         throw std::runtime_error("the arrow key's step failed");
     }
     bool mayClose() const override { return true; }
-    POINT placeFor(SIZE) const override { return {0, 0}; }
+    POINT placeFor(SIZE, const Scale&) const override { return {0, 0}; }
     HWND firstFocus() const override { return controls().find("otra"); }
 
     std::array<OptionHook, reader::kOptionCount> m_hooks{};

@@ -1,5 +1,6 @@
-// Where the running program puts its windows and controls, at the screen's DPI: every
-// client size and rectangle is its table's twips converted for that DPI.
+// Where the running program puts its windows and controls, at the screen's DPI: Form1 in the
+// middle of the screen, frmAbout at its stored place, and every client size and rectangle its
+// table's twips converted for that DPI.
 
 #include "control_windows.h"
 #include "expected_dpi.h"
@@ -55,6 +56,16 @@ TEST_F(LayoutDpiTest, Form1HasItsClientSizeAndEveryRowItsRectangle) {
               (windows::PixelRect{0, 0, twipsToPixels(windows::form1::kClientSize.width, dpi),
                                   twipsToPixels(windows::form1::kClientSize.height, dpi)}));
     expectTableRects(m_program.form1(), windows::form1::controls());
+}
+
+TEST_F(LayoutDpiTest, Form1IsCentredOnTheScreensWorkArea) {
+    RECT work{};
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    RECT frame{};
+    ::GetWindowRect(m_program.form1(), &frame);
+    // Halves rounded either way: within a pixel of the middle.
+    EXPECT_NEAR(frame.left + frame.right, work.left + work.right, 1);
+    EXPECT_NEAR(frame.top + frame.bottom, work.top + work.bottom, 1);
 }
 
 TEST_F(LayoutDpiTest, FrmAboutHasItsPlaceClientSizeAndEveryRowItsRectangle) {
