@@ -6,6 +6,7 @@
 #include "form1_probe.h"
 #include "reader/colour_code_reader.h"
 #include "support/fake_platform.h"
+#include "support/joined_lines.h"
 #include "support/readings_with_units.h"
 #include "support/text_spans.h"
 #include "windows/form1_layout.h"
@@ -192,20 +193,15 @@ void TextFitTest::noShownTextsTouch() {
     QVERIFY(tests::clickAll(*m_form, options));
     const std::vector<tests::TextSpan> spans = shownTextSpans(*m_form);
     const std::vector<std::string> touching = tests::touchingNeighbours(spans, 1.0);
-    QStringList pairs;
-    for (const std::string& pair : touching)
-        pairs << QString::fromStdString(pair);
     QVERIFY(tests::click(*m_form, QStringLiteral("otra")));
-    QVERIFY2(touching.empty(), qPrintable(pairs.join(QLatin1Char(' '))));
+    QVERIFY2(touching.empty(), tests::joined(touching).c_str());
 }
 
 void TextFitTest::noShownTextsOfFrmAboutTouch() {
     const std::vector<tests::TextSpan> spans = shownTextSpans(*m_about);
     QVERIFY(spans.size() >= 4);
-    QStringList pairs;
-    for (const std::string& pair : tests::touchingNeighbours(spans, 1.0))
-        pairs << QString::fromStdString(pair);
-    QVERIFY2(pairs.isEmpty(), qPrintable(pairs.join(QLatin1Char(' '))));
+    const std::vector<std::string> touching = tests::touchingNeighbours(spans, 1.0);
+    QVERIFY2(touching.empty(), tests::joined(touching).c_str());
 }
 
 void TextFitTest::ohmSignsKeepTheirSize() {

@@ -82,11 +82,4 @@ std::vector<std::string> drawnDifferences(HWND form1, const reader::ControlModel
     return differences;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines)
-        all += (all.empty() ? "" : "; ") + line;
-    return all;
-}
-
 } // namespace tests::win32

@@ -6,6 +6,7 @@
 // written out by hand.
 
 #include "reader/control_model.h"
+#include "support/joined_lines.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,5 @@ namespace tests::win32 {
 
 // One line for each thing Form1 shows otherwise than model says; empty when they agree.
 std::vector<std::string> drawnDifferences(HWND form1, const reader::ControlModel& model);
-
-std::string joined(const std::vector<std::string>& lines);
 
 } // namespace tests::win32

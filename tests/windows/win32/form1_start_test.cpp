@@ -95,7 +95,7 @@ TEST_F(Form1StartTest, EveryRowIsAChildOfItsKindWithItsCaption) {
 
 TEST_F(Form1StartTest, StartsAtBandOneWithNothingMarked) {
     const reader::ControlModel atStart;
-    EXPECT_EQ(joined(drawnDifferences(m_program.form1(), atStart)), "");
+    EXPECT_EQ(tests::joined(drawnDifferences(m_program.form1(), atStart)), "");
     // The same start, said in the reader's words: band 1 on offer, the rest shown but
     // disabled, no mark, no results, the unit labels of the ranges hidden.
     for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {

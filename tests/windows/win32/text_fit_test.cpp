@@ -6,6 +6,7 @@
 #include "caption_check.h"
 #include "expected_dpi.h"
 #include "runtime/platform.h"
+#include "support/joined_lines.h"
 #include "support/readings_with_units.h"
 #include "windows/form1_layout.h"
 #include "windows/frm_about_layout.h"
@@ -19,7 +20,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <set>
 #include <string>
 
@@ -27,12 +27,6 @@ namespace {
 
 using tests::win32::CaptionFit;
 using tests::win32::checkCaptionFits;
-
-std::string joined(const std::vector<std::string>& pairs) {
-    return std::accumulate(
-        pairs.begin(), pairs.end(), std::string(),
-        [](std::string all, const std::string& pair) { return std::move(all) + pair + " "; });
-}
 
 // A click of the named control of Form1, as its button sends it.
 void clickControl(HWND form, std::string_view name) {
@@ -117,7 +111,7 @@ TEST_F(TextFit, NoShownTextsOfForm1Touch) {
             return span.name == "Labeld";
         })) << reading.name;
         const std::vector<std::string> touching = tests::touchingNeighbours(spans, 1.0);
-        EXPECT_TRUE(touching.empty()) << reading.name << ": " << joined(touching);
+        EXPECT_TRUE(touching.empty()) << reading.name << ": " << tests::joined(touching);
         clickControl(form, windows::form1::kOtraName);
     }
 }
@@ -127,7 +121,7 @@ TEST_F(TextFit, NoShownTextsOfFrmAboutTouch) {
         tests::win32::shownTextSpans(m_about->hwnd(), windows::frm_about::controls());
     ASSERT_GE(spans.size(), 4U);
     const std::vector<std::string> touching = tests::touchingNeighbours(spans, 1.0);
-    EXPECT_TRUE(touching.empty()) << joined(touching);
+    EXPECT_TRUE(touching.empty()) << tests::joined(touching);
 }
 
 // In the window's face, or where that face lacks the sign in one that has it.
