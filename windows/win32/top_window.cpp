@@ -44,10 +44,10 @@ void TopWindow::createWindow(const wchar_t* className, std::string_view caption)
     // window is a round of messages, and on Wine one of the X server's too. Only a window
     // that the system gives another DPI is moved once more.
     const Scale expected = Scale::ofNewWindow();
-    const SIZE size = expected.windowSize(m_clientSize, kStyle, kExStyle);
-    const POINT place = placeFor(size, expected);
-    ::CreateWindowExW(kExStyle, className, toWide(caption).c_str(), kStyle, place.x, place.y,
-                      size.cx, size.cy, m_windows.owner(), nullptr, m_windows.instance(), this);
+    const Frame frame = frameAt(expected);
+    ::CreateWindowExW(kExStyle, className, toWide(caption).c_str(), kStyle, frame.place.x,
+                      frame.place.y, frame.size.cx, frame.size.cy, m_windows.owner(), nullptr,
+                      m_windows.instance(), this);
     if (m_hwnd == nullptr)
         throw SystemRefused("no se pudo crear la ventana " + std::string(caption));
     m_scale = Scale::of(m_hwnd);
@@ -56,11 +56,15 @@ void TopWindow::createWindow(const wchar_t* className, std::string_view caption)
         starts.push_back(startOf(row));
     m_controls.create(m_hwnd, m_scale, starts);
     if (m_scale.dpi() != expected.dpi()) {
-        const SIZE scaledSize = m_scale.windowSize(m_clientSize, kStyle, kExStyle);
-        const POINT scaledPlace = placeFor(scaledSize, m_scale);
-        ::SetWindowPos(m_hwnd, nullptr, scaledPlace.x, scaledPlace.y, scaledSize.cx, scaledSize.cy,
-                       SWP_NOZORDER | SWP_NOACTIVATE);
+        const Frame scaled = frameAt(m_scale);
+        ::SetWindowPos(m_hwnd, nullptr, scaled.place.x, scaled.place.y, scaled.size.cx,
+                       scaled.size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+TopWindow::Frame TopWindow::frameAt(const Scale& scale) const {
+    const SIZE size = scale.windowSize(m_clientSize, kStyle, kExStyle);
+    return {placeFor(size, scale), size};
 }
 
 void TopWindow::bringToFront() {

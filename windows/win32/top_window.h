@@ -72,6 +72,13 @@ protected:
     void rememberFocus(HWND child) { m_lastFocus = child; }
 
 private:
+    // Where the window goes on the screen and how large it is, border and all.
+    struct Frame {
+        POINT place;
+        SIZE size;
+    };
+
+    Frame frameAt(const Scale& scale) const;
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void command(WPARAM wParam, LPARAM lParam);
     void paint();
