@@ -12,16 +12,22 @@
 
 namespace {
 
+// Keeps what a view is handed from being optimised away. Through a pointer, since the
+// benchmark library's overload for a constant reference is deprecated from version 1.8.
+template <typename T>
+void keep(const T& drawn) {
+    const T* pointer = &drawn;
+    benchmark::DoNotOptimize(pointer);
+}
+
 // A window that shows nothing: what is left to time is the controller and the reader.
 class NoWindow final : public windows::form1::View {
     void drawOption(reader::OptionId, const reader::OptionState& state,
                     const windows::form1::OptionFace& face) override {
-        benchmark::DoNotOptimize(state);
-        benchmark::DoNotOptimize(face);
+        keep(state);
+        keep(face);
     }
-    void drawResult(reader::ResultLabel, const std::string& caption) override {
-        benchmark::DoNotOptimize(caption);
-    }
+    void drawResult(reader::ResultLabel, const std::string& caption) override { keep(caption); }
     void drawUnit(reader::UnitLabel, bool) override {}
     void paintNow() override {}
     void showMessageBox(std::string_view, std::string_view) override {}

@@ -45,7 +45,7 @@ bool sameName(std::string_view left, std::string_view right) {
 }
 
 bool isExecutableFile(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
            ::access(path.c_str(), X_OK) == 0;
 }
@@ -152,7 +152,7 @@ public:
     }
 
     std::string fileTest(const std::string& path) override {
-        struct stat info {};
+        struct stat info = {};
         if (path.empty() || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
             return {};
         const std::size_t slash = path.rfind('/');

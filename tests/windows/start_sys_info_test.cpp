@@ -175,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {}},
                     FailureCase{"Try2ValueOfSizeZero",
                                 [](FakePlatform& p) {
+                                    // Its trimming has no character to look at.
                                     setFolder(p, {runtime::kRegSz, ""});
                                 },
                                 {}},
@@ -185,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {}},
                     FailureCase{"Try1ValueOfAnotherTypeGivesNoPath",
                                 [](FakePlatform& p) {
+                                    // Neither text nor number: the path keeps its empty text.
                                     setPath(p, {runtime::kRegBinary, "\x01\x02"s});
                                 },
                                 {""}},

@@ -9,6 +9,7 @@
 #include "form1_probe.h"
 #include "inside_the_box.h"
 #include "support/fake_platform.h"
+#include "try_until.h"
 #include "windows/qt/frm_about.h"
 #include "windows/qt/loaded_windows.h"
 
@@ -213,7 +214,7 @@ void BoxGuardTest::nothingRunsBehindABox() {
     }
     // And once the box is closed the windows act again.
     press(*m_about->findChild<QWidget*>("cmdOK"));
-    QTRY_VERIFY(m_about.isNull());
+    TRY_VERIFY(m_about.isNull());
     QVERIFY(m_form);
 }
 

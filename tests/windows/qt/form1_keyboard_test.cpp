@@ -6,6 +6,7 @@
 #include "expected_layout.h"
 #include "form1_probe.h"
 #include "inside_the_box.h"
+#include "try_until.h"
 #include "windows/qt/loaded_windows.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ void Form1KeyboardTest::init() {
     m_windows = std::make_unique<windows::LoadedWindows>();
     m_form = std::make_unique<windows::Form1>(*m_windows);
     m_form->show();
-    QApplication::setActiveWindow(m_form.get());
+    m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
@@ -242,8 +243,10 @@ void Form1KeyboardTest::theBoxClosesByKeyWhereverItWasClicked() {
     const tests::InsideTheBox inside([&closedByKey, key](QMessageBox& box) {
         QPointer<QMessageBox> guarded = &box;
         // As a window manager gives the keyboard to a box that comes up.
-        QApplication::setActiveWindow(&box);
-        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.activateWindow();
+        // The widget's activation, which the keys follow: Qt 6.8 reports the box's window
+        // active a moment before it.
+        TRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&box));
         auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(text != nullptr);
         QTest::mouseClick(text, Qt::LeftButton);

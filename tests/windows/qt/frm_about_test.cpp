@@ -4,6 +4,7 @@
 
 #include "message_box_closer.h"
 #include "support/fake_platform.h"
+#include "try_until.h"
 #include "windows/qt/form1.h"
 #include "windows/qt/frm_about.h"
 #include "windows/qt/loaded_windows.h"
@@ -52,7 +53,7 @@ private slots:
     }
     void cleanup() {
         m_windows.reset();
-        QTRY_COMPARE(dialogCount(), 0);
+        TRY_COMPARE(dialogCount(), 0);
     }
 
     void questionMarkOpensOneDialogBesideForm1() {
@@ -133,7 +134,7 @@ private slots:
             QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
         else
             QTest::keyClick(about, how == 1 ? Qt::Key_Return : Qt::Key_Escape);
-        QTRY_VERIFY(about.isNull()); // unloaded, not only hidden
+        TRY_VERIFY(about.isNull()); // unloaded, not only hidden
         QVERIFY(m_form->isVisible());
     }
 
@@ -152,11 +153,11 @@ private slots:
         QPointer<frmAbout> about = openDialog();
         QVERIFY(about);
         QVERIFY(m_form->close());
-        QTRY_COMPARE(m_windows->count(), 1);
+        TRY_COMPARE(m_windows->count(), 1);
         QCOMPARE(lastUnloaded.count(), 0);
         QVERIFY(about->isVisible());
         QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-        QTRY_COMPARE(lastUnloaded.count(), 1);
+        TRY_COMPARE(lastUnloaded.count(), 1);
         QCOMPARE(m_windows->count(), 0);
     }
 
@@ -185,7 +186,7 @@ private slots:
         // so that it goes through the shortcuts.
         QTest::keyClick(about.windowHandle(), Qt::Key_I, Qt::AltModifier);
         // An access key presses the button visibly, so the click comes a moment later.
-        QTRY_COMPARE(closer.seen.size(), std::size_t{1});
+        TRY_COMPARE(closer.seen.size(), std::size_t{1});
         QCOMPARE(closer.seen[0].text,
                  QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(closer.seen[0].title, QStringLiteral("Tindaro"));

@@ -7,6 +7,7 @@
 #include "caption_pixels.h"
 #include "form1_probe.h"
 #include "reader/colour_code_reader.h"
+#include "try_until.h"
 #include "windows/form1_layout.h"
 #include "windows/option_face.h"
 #include "windows/qt/loaded_windows.h"
@@ -108,8 +109,8 @@ void ThemeTest::optionsKeepTheirColours() {
     QFETCH(QString, name);
     // Set once Form1 is up, as a desktop changes its theme: the window follows.
     QApplication::setPalette(themeNamed(theme));
-    QTRY_COMPARE(m_form->palette().color(QPalette::Window),
-                 themeNamed(theme).color(QPalette::Window));
+    TRY_COMPARE(m_form->palette().color(QPalette::Window),
+                themeNamed(theme).color(QPalette::Window));
     QVERIFY(tests::clickAll(*m_form, clicks));
     reader::ColourCodeReader oracle;
     for (const QString& click : clicks)

@@ -13,6 +13,7 @@
 #include "windows/form1_layout.h"
 #include "windows/option_face.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
