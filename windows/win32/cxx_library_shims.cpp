@@ -9,6 +9,7 @@
 #include "runtime/error.h"
 
 #include <new>
+#include <string>
 #include <typeinfo>
 
 // Terminate comes only from an exception that nothing caught outside a window procedure, or
@@ -69,3 +70,17 @@ void __throw_underflow_error(const char* what) {
     throw runtime::Error(what);
 }
 } // namespace std
+
+// From GCC 13 the library keeps the rare path of a string's replace (_M_replace_cold) out of
+// line in its own instantiations, also for C++20 code: one call from the program brings all
+// of string-inst.o and wstring-inst.o into the link, some 39 KB of tindaro.exe. Instantiated
+// here from the header, the program has its own copy and the library's objects stay out.
+// GCC 12's strings have no such member.
+#if _GLIBCXX_RELEASE >= 13
+template void std::string::_M_replace_cold(char*, std::string::size_type, const char*,
+                                           const std::string::size_type,
+                                           const std::string::size_type);
+template void std::wstring::_M_replace_cold(wchar_t*, std::wstring::size_type, const wchar_t*,
+                                            const std::wstring::size_type,
+                                            const std::wstring::size_type);
+#endif

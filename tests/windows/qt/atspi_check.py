@@ -88,25 +88,25 @@ class Window:
 
     def option(self, band, caption):
         for node in nodes(self.app):
-            if (node.getRoleName() == "radio button" and node.name == caption
+            if (node.getRole() == pyatspi.ROLE_RADIO_BUTTON and node.name == caption
                     and node.description == HEADINGS[band]):
                 return node
         raise KeyError((band, caption))
 
     def options(self):
         return [(n.description, n.name) for n in nodes(self.app)
-                if n.getRoleName() == "radio button"]
+                if n.getRole() == pyatspi.ROLE_RADIO_BUTTON]
 
     def button(self, caption):
         for node in nodes(self.app):
-            if node.getRoleName() == "push button" and node.name == caption:
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == caption:
                 return node
         raise KeyError(caption)
 
     def results(self):
         found = {}
         for node in nodes(self.app):
-            if node.getRoleName() == "label" and node.description in RESULTS.values():
+            if node.getRole() == pyatspi.ROLE_LABEL and node.description in RESULTS.values():
                 found[node.description] = node.name
         return found
 
@@ -115,13 +115,13 @@ class Window:
 
     def dialog(self):
         for node in nodes(self.app):
-            if node.getRoleName() == "dialog":
+            if node.getRole() == pyatspi.ROLE_DIALOG:
                 return node
         return None
 
     def alert(self):
         for node in nodes(self.app):
-            if node.getRoleName() == "alert":
+            if node.getRole() == pyatspi.ROLE_ALERT:
                 return node
         return None
 
@@ -179,7 +179,7 @@ def main(program):
 
 def run(window, process):
     until(lambda: len(window.options()) == 29, "the 29 options")
-    frames = [n.name for n in window.app if n is not None and n.getRoleName() == "frame"]
+    frames = [n.name for n in window.app if n is not None and n.getRole() == pyatspi.ROLE_FRAME]
     check(frames == ["Tindaro"], f"Form1 is a window named by its title (got {frames})")
     expected = [(HEADINGS[band], caption) for band in range(4) for caption in BANDS[band]]
     check(sorted(window.options()) == sorted(expected),
@@ -235,8 +235,8 @@ def run(window, process):
         until(lambda: offered(node), f"{caption} of band {band + 1} offered")
         act(node, "Press")
     alert = until(window.alert, "the message box")
-    texts = [n.name for n in nodes(alert) if n.getRoleName() == "label" and n.name]
-    buttons = [n.name for n in nodes(alert) if n.getRoleName() == "push button"]
+    texts = [n.name for n in nodes(alert) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
+    buttons = [n.name for n in nodes(alert) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check(alert.name == "Error del usuario (ya que el programador es muy bueno...)",
           "the box's title")
     check(texts == ["Valor de resistencia no comercial intentelo de nuevo."], "the box's text")
@@ -248,9 +248,9 @@ def run(window, process):
     check(process.poll() is None, "Salir pressed behind the box: the program still runs")
     check(window.alert() is not None and window.result("Labeld") == "8000",
           "Salir pressed behind the box: the box and the results behind it stay")
-    check(sum(1 for n in nodes(window.app) if n.getRoleName() == "alert") == 1,
+    check(sum(1 for n in nodes(window.app) if n.getRole() == pyatspi.ROLE_ALERT) == 1,
           "Salir pressed behind the box: still one box")
-    act([n for n in nodes(alert) if n.getRoleName() == "push button"][0], "Press")
+    act([n for n in nodes(alert) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON][0], "Press")
     until(lambda: window.alert() is None and window.result("Labeld") == "",
           "the box closed and the panel cleared")
     until(lambda: offered(window.option(0, "Cafe")), "band 1 offered again")
@@ -260,13 +260,13 @@ def run(window, process):
     act(window.button("?"), "Press")
     dialog = until(window.dialog, "the About dialog")
     check(dialog.name == "Acerca de Tindaro", "the dialog's title")
-    labels = [n.name for n in nodes(dialog) if n.getRoleName() == "label" and n.name]
+    labels = [n.name for n in nodes(dialog) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
     check(labels[:2] == ["Tindaro.", "Versión 1.0.0"], "the dialog's title and version")
-    dialog_buttons = [n.name for n in nodes(dialog) if n.getRoleName() == "push button"]
+    dialog_buttons = [n.name for n in nodes(dialog) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check(dialog_buttons == ["Aceptar", "Información..."],
           "its buttons, the access key's & not read aloud")
     act(window.button("Salir"), "Press")
-    until(lambda: not any(n.getRoleName() == "radio button" for n in nodes(window.app)),
+    until(lambda: not any(n.getRole() == pyatspi.ROLE_RADIO_BUTTON for n in nodes(window.app)),
           "the main window gone")
     check(process.poll() is None, "the program still runs while the dialog is open")
     act([n for n in nodes(dialog) if n.name == "Aceptar"][0], "Press")
