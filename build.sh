@@ -5,6 +5,8 @@
 #   ./build.sh package  install what is missing, build what users install into dist/, check it
 #   ./build.sh wine   install what is missing, build the Windows program, start it under Wine
 #   ./build.sh screenshots  install what is missing, build both programs, make docs/'s pictures
+#   ./build.sh test-in debian-13  the test command again, on a fresh Debian 13 of its own
+#                      (a clean root made with debootstrap; tests/roots/test_in.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,6 +25,10 @@ screenshot_packages=(imagemagick)
 # What makes and checks the packages in dist/ (packaging/), beside the two lists above.
 package_packages=(dpkg-dev file lintian wixl msitools zip unzip)
 
+# What makes the clean Debian roots that the Debian package is installed in, and that
+# test-in runs the test command in (tests/roots/debian_root.sh).
+root_packages=(debootstrap util-linux)
+
 install_missing() {
     local missing=() package
     for package in "$@"; do
@@ -37,9 +43,18 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Every C++ source as the project's .clang-format lays it out; a file that is not fails the run.
+# Every C++ source as the project's .clang-format lays it out, by every clang-format here
+# (Debian 12 has 14, Debian 13 has 19, and they differ at the edges); a file that one of them
+# would lay out otherwise fails the run.
 check_format() {
-    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+    local formatter found=0
+    for formatter in /usr/bin/clang-format-[0-9]*; do
+        [ -x "$formatter" ] || continue
+        found=1
+        echo "Checking the layout with $("$formatter" --version)"
+        git ls-files -z '*.cpp' '*.h' | xargs -0 "$formatter" --dry-run --Werror
+    done
+    ((found)) || git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
 build() {
@@ -58,7 +73,8 @@ run)
     echo "Built; the program itself is not there yet."
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
+        "${root_packages[@]}"
     check_format
     build ci
     ctest --preset ci -j "$(nproc)"
@@ -96,12 +112,17 @@ screenshots)
     docs/make_screenshots.sh
     ;;
 package)
-    install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
+        "${root_packages[@]}"
     packaging/make_packages.sh
     packaging/check_packages.sh
     ;;
+test-in)
+    install_missing git "${root_packages[@]}"
+    exec tests/roots/test_in.sh "${2:-}"
+    ;;
 *)
-    echo "usage: $0 run|test|package|wine|screenshots" >&2
+    echo "usage: $0 run|test|package|wine|screenshots|test-in debian-13" >&2
     exit 2
     ;;
 esac

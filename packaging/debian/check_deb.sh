@@ -3,25 +3,33 @@
 #  - lintian finds neither error nor warning;
 #  - its fields, the dependencies no link shows, a stripped program, the copyright of the
 #    program and of the face compiled into it, a changelog gzipped without name or time;
-#  - installed with apt-get, the program starts on Qt's offscreen platform and is still
-#    running after 3 s, its desktop entry, icon and metainfo are where desktops look, and its
-#    window's WM_CLASS is what the entry's StartupWMClass says, so that docks and task
-#    switchers find the entry of the running window;
-#  - removed with apt-get, none of its files is left.
-# Installing needs root or sudo; without either, the package is unpacked into a temporary
-# folder and the program started from there instead, and the script says so.
+#  - installed with apt-get on a clean, minimal Debian of each release it is meant for (this
+#    machine's and the later ones: tests/roots/debian_root.sh), every library it links is
+#    there, the program starts on Qt's offscreen platform and is still running after 3 s, its
+#    desktop entry, icon and metainfo are where desktops look, and its window's WM_CLASS is
+#    what the entry's StartupWMClass says, so that docks and task switchers find the entry of
+#    the running window;
+#  - removed, then purged, with apt-get there, none of its files is left.
+# This machine's own packages are never touched: a Tindaro its user installed stays as it is,
+# and two checks at once each have roots of their own. The roots need root: without it the
+# script runs itself again with sudo where sudo lets it, and otherwise unpacks the package
+# into a temporary folder, starts the program from there instead, and says so.
 #   packaging/debian/check_deb.sh DEB
+# CHECK_DEB_RELEASES (codenames, space-separated) chooses the releases instead.
 set -euo pipefail
 [ $# -eq 1 ] || {
     echo "usage: $0 DEB" >&2
     exit 2
 }
+if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+    exec sudo --preserve-env=CHECK_DEB_RELEASES,TINDARO_ROOT_CACHE,TMPDIR "$0" "$@"
+fi
 deb=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 top=$(realpath "$here/../..")
 font_copyright=/usr/share/doc/fonts-dejavu-extra/copyright
 
-for tool in lintian dpkg-deb readelf desktop-file-validate xvfb-run xdotool; do
+for tool in lintian dpkg-deb readelf desktop-file-validate Xvfb xdotool; do
     command -v "$tool" >/dev/null || {
         echo "$0: $tool is missing" >&2
         exit 1
@@ -29,11 +37,10 @@ for tool in lintian dpkg-deb readelf desktop-file-validate xvfb-run xdotool; do
 done
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/deb-check.XXXXXX")
-installed_by_us=
-sudo=()
+xvfb=
 cleanup() {
-    # A failed run takes away what it installed, so that the next one starts from nothing.
-    [ -z "$installed_by_us" ] || "${sudo[@]}" apt-get remove -y -q tindaro >/dev/null 2>&1 || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    # The roots' mounts ended with the commands run in them: what is left is plain files.
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -125,64 +132,110 @@ done
 
 # Started on the offscreen platform, the program shows Form1 and waits for the user: after
 # 3 s timeout ends it (124). An exit before that is a program that could not start.
-expect_still_running() { # what, program
-    local status=0
-    QT_QPA_PLATFORM=offscreen timeout 3 "$2" >"$scratch/run.log" 2>&1 || status=$?
+expect_still_running() { # what, command that starts the program...
+    local what=$1 status=0
+    shift
+    "$@" >"$scratch/run.log" 2>&1 || status=$?
     if [ "$status" -eq 124 ]; then
-        pass "$1 is still running after 3 s"
+        pass "$what is still running after 3 s"
     else
-        fail "$1 ended with $status"
+        fail "$what ended with $status"
         cat "$scratch/run.log" >&2
     fi
 }
 
-# --- Installed for real, where this machine lets us; unpacked otherwise.
-if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-    sudo=(sudo)
-fi
-if [ "$(id -u)" -eq 0 ] || [ ${#sudo[@]} -ne 0 ]; then
-    echo "check_deb: installing $deb with apt-get"
-    installed_by_us=yes
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q -o DPkg::Lock::Timeout=300 "$deb" >"$scratch/apt.log" 2>&1 ||
-        {
-            cat "$scratch/apt.log" >&2
-            fail "apt-get install"
-        }
-    expect_equal "dpkg: tindaro $version installed" \
-        "$(dpkg-query -W -f='${Status} ${Version}' tindaro 2>/dev/null)" \
-        "install ok installed $version"
-    expect_equal "every library the program links is there" \
-        "$(ldd /usr/bin/tindaro | grep 'not found' || true)" ""
-    expect_still_running /usr/bin/tindaro /usr/bin/tindaro
-    for path in "${desktop_files[@]}"; do
-        expect_success "installed: $path" test -f "$path"
+# An X server of this check's own for the window's class, reached from inside the roots
+# through its socket, without authorisation, as no other user can reach it.
+start_x_server() {
+    exec 3>"$scratch/display"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 >"$scratch/xvfb.log" 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    for _ in $(seq 100); do
+        [ -s "$scratch/display" ] && break
+        sleep 0.1
     done
-    expect_success "the installed desktop entry validates" \
-        desktop-file-validate "${desktop_files[0]}"
-    wm_class=$(sed -n 's/^StartupWMClass=//p' "${desktop_files[0]}")
-    expect_success "the installed entry names a StartupWMClass" test -n "$wm_class"
-    # On an X server of its own: the program's window, found by the class the entry names.
-    # shellcheck disable=SC2016
-    expect_success "the running window's WM_CLASS is the entry's StartupWMClass, $wm_class" \
-        xvfb-run -a sh -c 'QT_QPA_PLATFORM=xcb /usr/bin/tindaro >/dev/null 2>&1 &
-            program=$!
-            found=$(timeout 20 xdotool search --sync --onlyvisible --class "^$1\$" | head -n 1)
-            kill "$program"
-            [ -n "$found" ]' sh "$wm_class"
+    display=:$(cat "$scratch/display")
+}
 
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get remove -y -q -o DPkg::Lock::Timeout=300 tindaro >"$scratch/apt.log" 2>&1 ||
-        {
-            cat "$scratch/apt.log" >&2
-            fail "apt-get remove"
-        }
-    installed_by_us=
-    left=$(while read -r path; do [ ! -e "$path" ] || echo "$path"; done <"$scratch/files")
-    expect_equal "removed: none of the package's files is left" "$left" ""
+# --- Installed, started, removed and purged on a clean Debian of each release.
+check_in_root() { # RELEASE
+    local release=$1 machine=$scratch/root-$1
+    local in_root=(debian_root_run "$machine")
+    echo "check_deb: a clean $release root for $deb"
+    debian_root_new "$release" "$machine" || {
+        fail "$release: making a clean root"
+        return
+    }
+    cp "$deb" "$machine/tmp/"
+    if debian_root_install "$machine" "/tmp/$(basename "$deb")" >"$scratch/apt.log" 2>&1; then
+        pass "$release: apt-get installs the package"
+    else
+        cat "$scratch/apt.log" >&2
+        fail "$release: apt-get install"
+        return
+    fi
+    expect_equal "$release: dpkg: tindaro $version installed" \
+        "$("${in_root[@]}" -- dpkg-query -W -f='${Status} ${Version}' tindaro 2>/dev/null)" \
+        "install ok installed $version"
+    expect_equal "$release: every library the program links is there" \
+        "$("${in_root[@]}" -- ldd /usr/bin/tindaro | grep 'not found' || true)" ""
+    expect_still_running "$release: /usr/bin/tindaro" \
+        "${in_root[@]}" QT_QPA_PLATFORM=offscreen -- timeout 3 /usr/bin/tindaro
+    for path in "${desktop_files[@]}"; do
+        expect_success "$release: installed: $path" test -f "$machine$path"
+    done
+    expect_success "$release: the installed desktop entry validates" \
+        desktop-file-validate "$machine${desktop_files[0]}"
+    wm_class=$(sed -n 's/^StartupWMClass=//p' "$machine${desktop_files[0]}")
+    expect_success "$release: the installed entry names a StartupWMClass" test -n "$wm_class"
+    # The program's window on this check's X server, found by the class the entry names.
+    "${in_root[@]}" QT_QPA_PLATFORM=xcb DISPLAY="$display" -- timeout 30 /usr/bin/tindaro \
+        >"$scratch/xcb.log" 2>&1 &
+    local program=$! found
+    found=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --class "^$wm_class\$" |
+        head -n 1 || true)
+    # Ended by the process id its window gives (the roots share this machine's processes);
+    # a window not found ends at its timeout.
+    if [ -n "$found" ]; then
+        kill "$(DISPLAY=$display xdotool getwindowpid "$found")" 2>/dev/null || true
+    fi
+    wait "$program" 2>/dev/null || true
+    expect_success "$release: the running window's WM_CLASS is the entry's StartupWMClass, $wm_class" \
+        test -n "$found"
+
+    if "${in_root[@]}" DEBIAN_FRONTEND=noninteractive -- apt-get remove -y -q tindaro \
+        >"$scratch/apt.log" 2>&1; then
+        local left
+        left=$(while read -r path; do [ ! -e "$machine$path" ] || echo "$path"; done <"$scratch/files")
+        expect_equal "$release: removed: none of the package's files is left" "$left" ""
+    else
+        cat "$scratch/apt.log" >&2
+        fail "$release: apt-get remove"
+    fi
+    if "${in_root[@]}" DEBIAN_FRONTEND=noninteractive -- apt-get purge -y -q tindaro \
+        >"$scratch/apt.log" 2>&1; then
+        expect_equal "$release: purged: dpkg knows no tindaro" \
+            "$("${in_root[@]}" -- dpkg-query -W -f='${Status}' tindaro 2>/dev/null || true)" ""
+    else
+        cat "$scratch/apt.log" >&2
+        fail "$release: apt-get purge"
+    fi
+    rm -rf "$machine"
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+    # shellcheck source=tests/roots/debian_root.sh
+    . "$top/tests/roots/debian_root.sh"
+    read -r -a releases <<<"${CHECK_DEB_RELEASES:-$(debian_releases_from_here)}"
+    start_x_server
+    for release in "${releases[@]}"; do
+        check_in_root "$release"
+    done
 else
     echo "check_deb: no root and no sudo: running the program unpacked in $root instead"
-    expect_still_running "the unpacked usr/bin/tindaro" "$root/usr/bin/tindaro"
+    expect_still_running "the unpacked usr/bin/tindaro" \
+        env QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/tindaro"
 fi
 
 if [ "$failures" -ne 0 ]; then

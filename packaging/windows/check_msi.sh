@@ -2,8 +2,8 @@
 # Installs the Windows packages in DIST_DIR as a user would, under Wine in a throwaway prefix,
 # and checks each step:
 #  - the portable zip holds tindaro.exe and LICENSE.txt (the licence, CRLF);
-#  - an older Tindaro installed into a folder the user chose, whose name has spaces and
-#    letters beyond ASCII; over it, the installer leaves one "Apps & features" entry, its
+#  - an older Tindaro installed into a folder the user chose, whose name has spaces (not
+#    under Wine 10, whose msiexec mangles them) and letters beyond ASCII; over it, the installer leaves one "Apps & features" entry, its
 #    own, and installs its own tindaro.exe and licence into that folder, which it remembers
 #    and shows as the entry's install location;
 #  - the entry's name, version and publisher, the Start-menu shortcut and its icon;
@@ -169,9 +169,18 @@ wine cmd /c exit </dev/null >>"$scratch/wineboot.log" 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 drive_c=$WINEPREFIX/drive_c
 # The folder the user chooses, with spaces and letters beyond ASCII, and the default one,
-# which nothing must reach.
-chosen='C:\Programas de Ñandú'
-installed="$drive_c/Programas de Ñandú"
+# which nothing must reach. Wine 10's msiexec puts a value that holds a space inside a second
+# pair of quotes when it hands the properties on (INSTALLDIR="C:\Programas de Ñandú" in
+# quotes again, as its +msiexec trace shows), whichever way the command line quotes it, and
+# then installs nothing; Wine 8's takes it as Windows' msiexec documents. Under Wine 10 the
+# chosen folder has letters beyond ASCII and no space.
+if [ "$(wine --version | sed -n 's/^wine-\([0-9]*\).*/\1/p')" -ge 10 ]; then
+    chosen_name='Ñandú'
+else
+    chosen_name='Programas de Ñandú'
+fi
+chosen="C:\\$chosen_name"
+installed="$drive_c/$chosen_name"
 default_dir=$drive_c/Program\ Files/Tindaro
 
 # reg writes to a pipe in the OEM code page, 437 in this prefix.

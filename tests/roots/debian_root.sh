@@ -7,7 +7,8 @@
 # into a cache (TINDARO_ROOT_CACHE, or ~/.cache/tindaro/debian-roots) and unpacked afresh for
 # every use, so that no run sees what another installed. The cache is shared between runs:
 # its tarballs are written under a lock and moved into place whole, and apt's downloads are
-# kept there too, behind apt's own lock. A root's mounts live in a mount namespace of its
+# kept there too: each root starts with links to them, and what it downloads joins them after
+# each command (apt would refuse a second run a folder that another apt holds). A root's mounts live in a mount namespace of its
 # command's own, so that they end with it, whatever way it ends, and the root's folder can be
 # removed like any other.
 
@@ -89,11 +90,27 @@ debian_root_new() { # RELEASE DIR
     tar -C "$2" -xf "$tarball"
     cp /etc/resolv.conf "$2/etc/resolv.conf" 2>/dev/null || true
     echo "$1" >"$2/.tindaro-release"
+    local archives=$debian_root_cache/$1-archives
+    mkdir -p "$archives"
+    find "$archives" -maxdepth 1 -name '*.deb' -exec cp -l -t "$2/var/cache/apt/archives" {} + \
+        2>/dev/null ||
+        find "$archives" -maxdepth 1 -name '*.deb' -exec cp -t "$2/var/cache/apt/archives" {} +
 }
 
-# Runs COMMAND as root inside the root in DIR, with /proc, /sys and /dev, apt's downloads in
-# the cache, and this machine's X sockets, in a clean environment plus NAME=VALUE pairs
-# given before "--". The mounts end with the command.
+# What apt downloaded in the root in DIR, added to the cache: each file copied beside it and
+# moved into place whole, so that a run reading the cache meanwhile sees whole files only.
+debian_root_keep_downloads() { # DIR
+    local archives deb
+    archives=$debian_root_cache/$(cat "$1/.tindaro-release")-archives
+    for deb in "$1"/var/cache/apt/archives/*.deb; do
+        [ -f "$deb" ] && [ ! -f "$archives/${deb##*/}" ] || continue
+        cp "$deb" "$archives/.${deb##*/}.$$" && mv "$archives/.${deb##*/}.$$" "$archives/${deb##*/}"
+    done
+}
+
+# Runs COMMAND as root inside the root in DIR, with /proc, /sys and /dev, the cache (for the
+# roots that checks inside it make) and this machine's X sockets, in a clean environment plus
+# NAME=VALUE pairs given before "--". The mounts end with the command.
 debian_root_run() { # DIR [NAME=VALUE...] -- COMMAND...
     local dir=$1 environment=()
     shift
@@ -102,23 +119,23 @@ debian_root_run() { # DIR [NAME=VALUE...] -- COMMAND...
         shift
     done
     shift
-    local archives
-    archives=$debian_root_cache/$(cat "$dir/.tindaro-release")-archives
-    mkdir -p "$archives/partial" "$dir/tmp/.X11-unix" "$dir/var/cache/tindaro-roots"
+    mkdir -p "$dir/tmp/.X11-unix" "$dir/var/cache/tindaro-roots"
+    local status=0
     unshare --mount --propagation private -- /bin/sh -c '
         set -e
-        dir=$1 archives=$2 cache=$3
-        shift 3
+        dir=$1 cache=$2
+        shift 2
         mount -t proc proc "$dir/proc"
         mount --rbind /sys "$dir/sys"
         mount --rbind /dev "$dir/dev"
-        mount --bind "$archives" "$dir/var/cache/apt/archives"
         mount --bind "$cache" "$dir/var/cache/tindaro-roots"
         [ ! -d /tmp/.X11-unix ] || mount --bind /tmp/.X11-unix "$dir/tmp/.X11-unix"
-        exec chroot "$dir" "$@"' sh "$dir" "$archives" "$debian_root_cache" \
+        exec chroot "$dir" "$@"' sh "$dir" "$debian_root_cache" \
         env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        TINDARO_ROOT_CACHE=/var/cache/tindaro-roots "${environment[@]}" "$@"
+        TINDARO_ROOT_CACHE=/var/cache/tindaro-roots "${environment[@]}" "$@" || status=$?
+    debian_root_keep_downloads "$dir"
+    return "$status"
 }
 
 # Installs PACKAGES... inside the root in DIR, as a fresh machine's administrator would.
