@@ -9,9 +9,14 @@
 #  - check_msi.sh on an installer whose program component is permanent, so that its
 #    uninstall leaves tindaro.exe in the chosen folder.
 # Run after packaging/make_packages.sh; installs nothing of its own (check_deb installs the
-# bad package and removes it again, as it does the good one).
+# bad package in clean roots, as it does the good one: here only in this machine's release,
+# since a refusal needs no second).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tests/roots/debian_root.sh
+. tests/roots/debian_root.sh
+read -r first_release _ <<<"$(debian_releases_from_here)"
+export CHECK_DEB_RELEASES=$first_release
 
 debs=(dist/tindaro_*_amd64.deb)
 [ -f dist/tindaro.msi ] && [ -f "${debs[0]}" ] || {

@@ -9,7 +9,7 @@
 #    desktop entry, icon and metainfo are where desktops look, and its window's WM_CLASS is
 #    what the entry's StartupWMClass says, so that docks and task switchers find the entry of
 #    the running window;
-#  - removed, then purged, with apt-get there, none of its files is left.
+#  - removed with apt-get there, none of its files is left, and purged, dpkg knows it no more.
 # This machine's own packages are never touched: a Tindaro its user installed stays as it is,
 # and two checks at once each have roots of their own. The roots need root: without it the
 # script runs itself again with sudo where sudo lets it, and otherwise unpacks the package
@@ -213,13 +213,15 @@ check_in_root() { # RELEASE
         cat "$scratch/apt.log" >&2
         fail "$release: apt-get remove"
     fi
-    if "${in_root[@]}" DEBIAN_FRONTEND=noninteractive -- apt-get purge -y -q tindaro \
-        >"$scratch/apt.log" 2>&1; then
-        expect_equal "$release: purged: dpkg knows no tindaro" \
-            "$("${in_root[@]}" -- dpkg-query -W -f='${Status}' tindaro 2>/dev/null || true)" ""
+    # The package has no configuration files, so the remove may already have made dpkg
+    # forget it, and apt would find nothing to purge: dpkg purges in either case.
+    if "${in_root[@]}" -- dpkg --purge tindaro >"$scratch/apt.log" 2>&1; then
+        expect_equal "$release: purged: dpkg has tindaro in no state" \
+            "$("${in_root[@]}" -- dpkg-query -W -f='${Status}' tindaro 2>/dev/null |
+                grep -v 'not-installed' || true)" ""
     else
         cat "$scratch/apt.log" >&2
-        fail "$release: apt-get purge"
+        fail "$release: dpkg --purge"
     fi
     rm -rf "$machine"
 }

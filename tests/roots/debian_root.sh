@@ -74,8 +74,12 @@ deb $mirror $release main
 deb $mirror $release-updates main
 deb $security $release-security main
 EOF
-        # apt keeps what it downloads: the archives folder is the cache's, shared by runs.
+        # apt keeps what it downloads, for the cache (debian_root_keep_downloads); what
+        # debootstrap downloaded goes there now, and the tarball holds no package file.
         rm -f "$work/root/etc/apt/apt.conf.d/docker-clean"
+        echo "$release" >"$work/root/.tindaro-release"
+        debian_root_keep_downloads "$work/root"
+        rm -f "$work/root"/var/cache/apt/archives/*.deb
         tar -C "$work/root" -cf "$work/root.tar" .
         mv "$work/root.tar" "$tarball"
     ) 9>"$debian_root_cache/$release.lock" || return 1
@@ -92,9 +96,10 @@ debian_root_new() { # RELEASE DIR
     echo "$1" >"$2/.tindaro-release"
     local archives=$debian_root_cache/$1-archives
     mkdir -p "$archives"
-    find "$archives" -maxdepth 1 -name '*.deb' -exec cp -l -t "$2/var/cache/apt/archives" {} + \
+    # Links where the cache and the root share a file system, copies elsewhere.
+    find "$archives" -maxdepth 1 -name '*.deb' -exec cp -lf -t "$2/var/cache/apt/archives" {} + \
         2>/dev/null ||
-        find "$archives" -maxdepth 1 -name '*.deb' -exec cp -t "$2/var/cache/apt/archives" {} +
+        find "$archives" -maxdepth 1 -name '*.deb' -exec cp -f -t "$2/var/cache/apt/archives" {} +
 }
 
 # What apt downloaded in the root in DIR, added to the cache: each file copied beside it and
@@ -102,6 +107,7 @@ debian_root_new() { # RELEASE DIR
 debian_root_keep_downloads() { # DIR
     local archives deb
     archives=$debian_root_cache/$(cat "$1/.tindaro-release")-archives
+    mkdir -p "$archives"
     for deb in "$1"/var/cache/apt/archives/*.deb; do
         [ -f "$deb" ] && [ ! -f "$archives/${deb##*/}" ] || continue
         cp "$deb" "$archives/.${deb##*/}.$$" && mv "$archives/.${deb##*/}.$$" "$archives/${deb##*/}"
