@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Tindaro, then builds it and either starts it or tests it.
+# Sets up a Debian 12 or 13 machine for Tindaro, then builds it and either starts it or tests it.
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test   install what is missing, build (also with sanitizers), run every test
 #   ./build.sh package  install what is missing, build what users install into dist/, check it
