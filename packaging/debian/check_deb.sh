@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian package as Debian and a user would meet it:
-#  - lintian finds neither error nor warning;
+#  - lintian finds neither error nor warning (but AppStream 1.0's about a home page);
 #  - its fields, the dependencies no link shows, a stripped program, the copyright of the
 #    program and of the face compiled into it, a changelog gzipped without name or time;
 #  - installed with apt-get on a clean, minimal Debian of each release it is meant for (this
@@ -64,11 +64,26 @@ licence_text() { # NAME FILE
 }
 
 # --- What lintian says. Tags at the info level are shown, not held against the package.
+# One warning is taken, and only while the metainfo's own check takes it too: lintian 2.122
+# (Debian 13) reports AppStream 1.0's url-homepage-missing as appstream-metadata-validation-
+# failed, and validate_metainfo.sh accepts that one finding of the validator and no other
+# (Tindaro has no home page to name).
 lintian_status=0
 lintian --fail-on error,warning --display-info "$deb" >"$scratch/lintian" 2>&1 ||
     lintian_status=$?
 grep -v 'running with root privileges' "$scratch/lintian" || true
-expect_equal "lintian: no error, no warning" "$lintian_status" 0
+lintian_findings=$(awk '/^[EW]: / { print $1, $3 }' "$scratch/lintian" | sort -u)
+packed_metainfo=$scratch/org.tindaro.Tindaro.metainfo.xml
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/metainfo/org.tindaro.Tindaro.metainfo.xml \
+    >"$packed_metainfo" 2>/dev/null || true
+if [ "$lintian_status" -eq 0 ]; then
+    pass "lintian: no error, no warning"
+elif [ "$lintian_findings" == "W: appstream-metadata-validation-failed" ] &&
+    "$top/packaging/validate_metainfo.sh" "$packed_metainfo" >/dev/null 2>&1; then
+    pass "lintian: no error; its one warning is the metainfo's missing home page"
+else
+    fail "lintian: ended with $lintian_status, with: ${lintian_findings:-no finding}"
+fi
 
 # --- The package's fields and contents.
 field() { dpkg-deb -f "$deb" "$1"; }

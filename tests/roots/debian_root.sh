@@ -131,6 +131,9 @@ debian_root_run() { # DIR [NAME=VALUE...] -- COMMAND...
         set -e
         dir=$1 cache=$2
         shift 2
+        # The root a mount point of its own, so that a root made inside it can be entered
+        # the same way (unshare makes "/" private, which needs a mount there).
+        mount --bind "$dir" "$dir"
         mount -t proc proc "$dir/proc"
         mount --rbind /sys "$dir/sys"
         mount --rbind /dev "$dir/dev"
