@@ -64,10 +64,14 @@ ClickOutcome Controller::optionClicked(OptionId option) {
     const ClickOutcome outcome = m_reader.click(option);
     if (outcome == ClickOutcome::Ignored)
         return outcome;
-    drawModel();
-    if (outcome == ClickOutcome::Rejected)
+    if (outcome == ClickOutcome::Rejected) {
+        // The focused option is drawn marked but still enabled under the box, which no click
+        // gets past, until the box has been closed and the reading started over: disabled
+        // now, it would send the focus to a neighbour before the box takes it.
+        drawModel(optionLosingFocus(focused));
         rejectValue();
-    keepFocusOnOffer(focused);
+    }
+    drawFollowingFocus(focused);
     return outcome;
 }
 
@@ -79,7 +83,6 @@ void Controller::rejectValue() {
         m_view.showMessageBox(reader::kRejectedPrompt, reader::kRejectedTitle);
     }
     m_reader.reset();
-    drawModel();
 }
 
 void Controller::arrowKey(std::size_t row, bool forward) {
@@ -94,10 +97,13 @@ bool Controller::mayClose() const {
     return !messageBoxOpen();
 }
 
-void Controller::drawModel() {
+void Controller::drawModel(std::optional<OptionId> keptEnabled) {
     const reader::ControlModel& model = m_reader.model();
-    for (OptionId id = 0; id < kOptionCount; ++id)
-        m_view.drawOption(id, model.option(id), faceOf(model, id));
+    for (OptionId id = 0; id < kOptionCount; ++id) {
+        reader::OptionState state = model.option(id);
+        state.enabled = state.enabled || id == keptEnabled;
+        m_view.drawOption(id, state, faceOf(model, id));
+    }
     for (std::size_t i = 0; i < reader::kResultLabelNames.size(); ++i) {
         const auto label = static_cast<reader::ResultLabel>(i);
         m_view.drawResult(label, model.caption(label));
@@ -108,15 +114,32 @@ void Controller::drawModel() {
     }
 }
 
-void Controller::keepFocusOnOffer(std::optional<std::size_t> focusedBefore) {
-    if (!focusedBefore)
-        return;
-    const auto option = optionOfRow(*focusedBefore);
+std::optional<OptionId> Controller::optionLosingFocus(std::optional<std::size_t> focused) const {
+    if (!focused)
+        return std::nullopt;
+    const auto option = optionOfRow(*focused);
     if (!option || onOffer(m_reader.model(), *option))
+        return std::nullopt;
+    return option;
+}
+
+void Controller::drawFollowingFocus(std::optional<std::size_t> focusedBefore) {
+    const auto losing = optionLosingFocus(focusedBefore);
+    if (!losing) {
+        drawModel();
         return;
-    // A disabled control keeps no focus: without a new place for it the keyboard would be
-    // left with none, and Tab would not reach the buttons after a reading.
-    m_view.focusRow(firstFocusRow(m_reader.model()), false);
+    }
+    // A disabled control keeps no focus, and a toolkit that takes it away gives it to the
+    // next control in tab order. So the options now on offer are drawn first, the focus goes
+    // to its new place, and only then is the option that had it drawn off offer: the focus
+    // moves once, straight to where the reading goes on.
+    const reader::ControlModel& model = m_reader.model();
+    for (OptionId id = 0; id < kOptionCount; ++id) {
+        if (onOffer(model, id))
+            m_view.drawOption(id, model.option(id), faceOf(model, id));
+    }
+    m_view.focusRow(firstFocusRow(model), false);
+    drawModel();
 }
 
 } // namespace windows::form1

@@ -80,10 +80,15 @@ public:
 
 private:
     reader::ClickOutcome optionClicked(reader::OptionId option);
+    // Shows the rejected value's box and, once it is closed, starts the reading over.
     void rejectValue();
-    void drawModel();
-    // After a click took the focused option off offer, the focus follows the reading.
-    void keepFocusOnOffer(std::optional<std::size_t> focusedBefore);
+    // Draws the model; the option keptEnabled, if one is given, as enabled whatever the model.
+    void drawModel(std::optional<reader::OptionId> keptEnabled = std::nullopt);
+    // The option of the focused row, if the model has just taken it off offer.
+    std::optional<reader::OptionId> optionLosingFocus(std::optional<std::size_t> focused) const;
+    // Draws the model after a click; when the click took the focused option off offer, the
+    // focus follows the reading, moved before that option is drawn.
+    void drawFollowingFocus(std::optional<std::size_t> focusedBefore);
 
     View& m_view;
     reader::ColourCodeReader m_reader;

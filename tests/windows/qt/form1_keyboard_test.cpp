@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -32,6 +33,8 @@ private slots:
     void spaceSelects_data();
     void spaceSelects();
     void focusFollowsTheReading();
+    void eachChoiceMovesTheFocusOnce_data();
+    void eachChoiceMovesTheFocusOnce();
     void theBoxClosesByKeyWhereverItWasClicked_data();
     void theBoxClosesByKeyWhereverItWasClicked();
 
@@ -226,6 +229,64 @@ void Form1KeyboardTest::focusFollowsTheReading() {
     QCOMPARE(focused(), QStringLiteral("naranja3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(focused(), QStringLiteral("oro2"));
+}
+
+// Every place the focus takes on the way, as a screen reader hears it: an option or button
+// of Form1 by its name, the rejected value's box as "box". A choice moves the focus once,
+// straight to where the reading goes on (the next band's first option in tab order, "Otra
+// vez!" when the reading is complete, band 1 again after the box), never through a
+// neighbour; a click first gives the focus to the clicked option, as every click does.
+void Form1KeyboardTest::eachChoiceMovesTheFocusOnce_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("path");
+    const QStringList good{"naranja1", "blanco2", "naranja3", "oro2"};      // 39 kΩ, in E12
+    const QStringList rejected{"amarillo1", "blanco2", "naranja3", "oro2"}; // 49: not in E12
+    QTest::newRow("Space, a reading")
+        << false << good << QStringList{"blanco2", "naranja3", "oro2", "otra"};
+    QTest::newRow("Space, a rejected value")
+        << false << rejected << QStringList{"blanco2", "naranja3", "oro2", "box", "violeta1"};
+    QTest::newRow("mouse, a reading")
+        << true << QStringList{"naranja1", "naranja2", "cafe3", "plata2"} // 330 Ω
+        << QStringList{"blanco2", "naranja2", "naranja3", "cafe3", "oro2", "plata2", "otra"};
+    QTest::newRow("mouse, a rejected value")
+        << true << QStringList{"amarillo1", "verde2", "rojo3", "plata2"}
+        << QStringList{"blanco2", "verde2", "naranja3", "rojo3",
+                       "oro2",    "plata2", "box",      "violeta1"};
+}
+
+void Form1KeyboardTest::eachChoiceMovesTheFocusOnce() {
+    QFETCH(bool, byMouse);
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, path);
+    QVERIFY(focus(choices.first()));
+    QStringList taken;
+    const QMetaObject::Connection recording =
+        connect(qApp, &QApplication::focusChanged, this, [&taken](QWidget*, QWidget* now) {
+            // None while no window of the program is active, as between the box and Form1.
+            if (now == nullptr)
+                return;
+            if (qobject_cast<QMessageBox*>(now->window()) != nullptr)
+                taken << QStringLiteral("box");
+            else
+                taken << now->objectName();
+        });
+    const tests::InsideTheBox inside(
+        [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+    for (const QString& choice : choices) {
+        if (byMouse)
+            QVERIFY(tests::click(*m_form, choice));
+        else
+            QTest::keyClick(tests::widgetOf(*m_form, choice), Qt::Key_Space);
+    }
+    if (taken.contains(QStringLiteral("box"))) {
+        // Form1 active again once the box has gone, as a window manager makes it; the focus
+        // is where the reading left it.
+        m_form->activateWindow();
+        TRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(m_form.get()));
+    }
+    disconnect(recording);
+    QCOMPARE(taken, path);
 }
 
 void Form1KeyboardTest::theBoxClosesByKeyWhereverItWasClicked_data() {
