@@ -2,9 +2,7 @@
 
 #include "windows/qt/program.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    windows::ProgramApplication app(argc, argv);
     return windows::runProgram(app);
 }

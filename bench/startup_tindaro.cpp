@@ -4,10 +4,8 @@
 #include "first_frame.h"
 #include "windows/qt/program.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    windows::ProgramApplication app(argc, argv);
     new bench::ExitOnFirstFrame(app);
     return windows::runProgram(app);
 }

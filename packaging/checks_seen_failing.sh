@@ -74,7 +74,8 @@ spoilt_deb() { # NAME, then a command run in the unpacked tree
     echo "$scratch/$name/$deb_name"
 }
 not_executable=$(spoilt_deb not-executable chmod 0644 usr/bin/tindaro)
-expect_refused "a package whose program is not executable" "FAIL: /usr/bin/tindaro ended with" \
+expect_refused "a package whose program is not executable" \
+    "FAIL: $first_release: /usr/bin/tindaro ended with" \
     packaging/debian/check_deb.sh "$not_executable"
 no_manual=$(spoilt_deb no-manual rm usr/share/man/man1/tindaro.1.gz)
 expect_refused "a package without its manual page" \
@@ -84,7 +85,7 @@ expect_refused "a package without its manual page" \
 wrong_class=$(spoilt_deb wrong-class sed -i 's/^StartupWMClass=.*/StartupWMClass=Otro/' \
     usr/share/applications/org.tindaro.Tindaro.desktop)
 expect_refused "a package whose entry names another window class" \
-    "FAIL: the running window's WM_CLASS is the entry's StartupWMClass, Otro" \
+    "FAIL: $first_release: the running window's WM_CLASS is the entry's StartupWMClass, Otro" \
     packaging/debian/check_deb.sh "$wrong_class"
 
 # --- An installer whose program stays behind when it is uninstalled (msidbComponentAttributes

@@ -2,13 +2,24 @@
 
 // The program's start: the application's names and icon, Form1 loaded and shown, and the
 // event loop until the last loaded window is unloaded. main() is only this call.
+//
+// No exception leaves a handler: ProgramApplication catches every one that an event's
+// handler throws, keeps the first one's reason and ends the event loop; the program then
+// closes its windows, shows the reason in a box and ends with kFailedExitCode. A failure
+// before the loop runs is shown the same way and ends with kStartFailedExitCode
+// (windows/program_failure.h).
 
+#include <QApplication>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
-class QApplication;
 class QIcon;
 
 namespace windows {
+
+class LoadedWindows;
 
 // The desktop entry's and AppStream component's id, which the desktop matches windows by.
 inline constexpr std::string_view kDesktopFileName = "org.tindaro.Tindaro";
@@ -16,7 +27,21 @@ inline constexpr std::string_view kDesktopFileName = "org.tindaro.Tindaro";
 // The window icon, the circuit card of resources/, compiled in.
 QIcon programIcon();
 
-// Returns the event loop's exit code.
-int runProgram(QApplication& app);
+class ProgramApplication : public QApplication {
+public:
+    ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    // start loads the first window; then the event loop runs until the last loaded window
+    // is unloaded. Returns the loop's exit code, or a failure's.
+    int run(const std::function<void(LoadedWindows&)>& start);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    std::optional<std::string> m_failure;
+};
+
+// Tindaro itself: Form1 loaded and shown. Returns the exit code.
+int runProgram(ProgramApplication& app);
 
 } // namespace windows

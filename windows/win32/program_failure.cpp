@@ -17,16 +17,6 @@ std::optional<std::string> g_failure;
 SystemRefused::SystemRefused(std::string_view what)
     : runtime::Error(std::string(what) + " (error " + std::to_string(::GetLastError()) + ")") {}
 
-std::string reasonOf(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "an exception of unknown type";
-    }
-}
-
 void noteFailure(std::exception_ptr failure) noexcept {
     if (g_failure)
         return;

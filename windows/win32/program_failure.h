@@ -7,8 +7,10 @@
 //   guarded(), which keeps the first failure's reason and ends the message loop; the program
 //   then closes its windows, shows the reason in a box and ends with kFailedExitCode.
 // - A failure before the loop runs is shown the same way and ends with kStartFailedExitCode.
+// The prompts and exit codes are both programs' (windows/program_failure.h).
 
 #include "runtime/error.h"
+#include "windows/program_failure.h"
 
 #include <exception>
 #include <optional>
@@ -19,21 +21,17 @@
 
 namespace windows::win32 {
 
-inline constexpr int kStartFailedExitCode = 2;
-inline constexpr int kFailedExitCode = 3;
-
-inline constexpr std::string_view kStartFailedPrompt = "Tindaro no pudo iniciarse.";
-inline constexpr std::string_view kFailedPrompt =
-    "Tindaro encontró un error interno y tiene que cerrarse.";
+using windows::kFailedExitCode;
+using windows::kFailedPrompt;
+using windows::kStartFailedExitCode;
+using windows::kStartFailedPrompt;
+using windows::reasonOf;
 
 // A system call refused: what was asked, and GetLastError() at that moment.
 class SystemRefused : public runtime::Error {
 public:
     explicit SystemRefused(std::string_view what);
 };
-
-// The reason of an exception, for the box: its what(), or that it was of an unknown kind.
-std::string reasonOf(std::exception_ptr failure);
 
 // Keeps the first failure and ends the message loop with kFailedExitCode; later failures,
 // which the first one may well cause, are not kept.

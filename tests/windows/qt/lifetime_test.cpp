@@ -1,18 +1,23 @@
 // When the program ends: closing Form1, with "Salir" or its close box, unloads it, and the
 // program ends once no window of it is loaded. The first part drives the list of loaded
 // windows directly, the second the program's own start code up to the end of its event
-// loop.
+// loop, the third a fault inside the program: a box says why, after its windows have gone,
+// and the exit code says it failed.
 
 #include "form1_probe.h"
+#include "inside_the_box.h"
 #include "windows/qt/loaded_windows.h"
 #include "windows/qt/program.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <stdexcept>
 
 class LifetimeTest : public QObject {
     Q_OBJECT
@@ -23,6 +28,8 @@ private slots:
     void anotherWindowKeepsTheProgram();
     void programEnds_data();
     void programEnds();
+    void aFaultIsShownAndEndsTheProgram_data();
+    void aFaultIsShownAndEndsTheProgram();
 
 private:
     static void closeForm(QWidget& form, const QString& how);
@@ -110,7 +117,7 @@ void LifetimeTest::programEnds() {
         if (!closed)
             QCoreApplication::exit(99);
     });
-    const int code = windows::runProgram(*qApp);
+    const int code = windows::runProgram(*static_cast<windows::ProgramApplication*>(qApp));
     QCOMPARE(code, 0);
     QVERIFY(closed);
     QCOMPARE(seenTitle, QStringLiteral("Tindaro"));
@@ -118,5 +125,74 @@ void LifetimeTest::programEnds() {
         QVERIFY(window->objectName() != QLatin1String("Form1"));
 }
 
-QTEST_MAIN(LifetimeTest)
+void LifetimeTest::aFaultIsShownAndEndsTheProgram_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("exitCode");
+    const QString internal =
+        QStringLiteral("Tindaro encontró un error interno y tiene que cerrarse.");
+    QTest::newRow("a click's handler throws")
+        << QStringLiteral("click") << internal << QStringLiteral("the click's handler failed") << 3;
+    QTest::newRow("a handler throws what is no exception")
+        << QStringLiteral("unknown") << internal << QStringLiteral("an exception of unknown type")
+        << 3;
+    QTest::newRow("a start-up step fails")
+        << QStringLiteral("start") << QStringLiteral("Tindaro no pudo iniciarse.")
+        << QStringLiteral("no window could be made") << 2;
+}
+
+// The program's start and loop around a window that fails on purpose: a button whose click
+// handler throws, clicked once the loop runs, or a start that throws after a window is up.
+void LifetimeTest::aFaultIsShownAndEndsTheProgram() {
+    QFETCH(QString, fault);
+    QFETCH(QString, prompt);
+    QFETCH(QString, reason);
+    QFETCH(int, exitCode);
+    QString title;
+    QString text;
+    int buttons = 0;
+    QStringList windowsBehind;
+    const tests::InsideTheBox inside([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+        buttons = static_cast<int>(box.buttons().size());
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != &box && window->isVisible())
+                windowsBehind << window->objectName();
+        }
+        box.button(QMessageBox::Ok)->click();
+    });
+    auto& app = *static_cast<windows::ProgramApplication*>(qApp);
+    const int code = app.run([&fault](windows::LoadedWindows& loaded) {
+        auto* window = new QPushButton(QStringLiteral("Otra vez!"));
+        window->setObjectName(QStringLiteral("faulty"));
+        loaded.load(*window);
+        QObject::connect(window, &QPushButton::clicked, window, [&fault] {
+            if (fault == QLatin1String("unknown"))
+                throw 42;
+            throw std::runtime_error("the click's handler failed");
+        });
+        window->show();
+        if (fault == QLatin1String("start"))
+            throw std::runtime_error("no window could be made");
+        QTimer::singleShot(0, window, [window] { QTest::mouseClick(window, Qt::LeftButton); });
+    });
+    QCOMPARE(code, exitCode);
+    QCOMPARE(title, QStringLiteral("Tindaro"));
+    QVERIFY2(text.startsWith(prompt + QStringLiteral("\n\n")), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QCOMPARE(buttons, 1);
+    // By the time the box says so, the program's windows are gone.
+    QCOMPARE(windowsBehind, QStringList{});
+}
+
+// The program's own application, whose barrier the last test checks.
+int main(int argc, char* argv[]) {
+    windows::ProgramApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    LifetimeTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "lifetime_test.moc"
