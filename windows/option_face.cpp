@@ -40,12 +40,18 @@ bool isChosen(const reader::ControlModel& model, reader::OptionId id) {
 
 OptionFace faceOf(const reader::ControlModel& model, reader::OptionId id) {
     OptionFace face = offeredFace(id);
-    if (!model.option(id).enabled && !isChosen(model, id))
+    if (!model.option(id).enabled && !isChosen(model, id)) {
         face.caption = dimmed(face.caption, face.swatch);
+        face.waiting = true;
+    }
     return face;
 }
 
-OptionFace inHighContrast(OptionFace face) {
+OptionFace inHighContrast(OptionFace face, reader::Rgb unavailableText) {
+    if (face.waiting) {
+        face.caption = unavailableText;
+        return face;
+    }
     constexpr reader::Rgb black{0, 0, 0};
     constexpr reader::Rgb white{255, 255, 255};
     face.caption =

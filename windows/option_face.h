@@ -10,8 +10,9 @@
 // - the option chosen in its band stays shown and disabled so that the colour picked can be
 //   read, and its caption stays as readable as when it was on offer: that it can no longer
 //   be chosen shows in its mark and to assistive technology, not in a faded caption;
-// - under a high-contrast scheme every caption is black or white, whichever stands out more
-//   from its swatch, and none is dimmed;
+// - under a high-contrast scheme every caption on offer or chosen is black or white,
+//   whichever stands out more from its swatch, and a waiting one is in the scheme's colour for
+//   unavailable text;
 // - a swatch that stands out from the window's background by less than 1.5:1 (white or
 //   silver on a light grey, black on a black window) gets a 1-pixel edge in the window's text
 //   colour. The window's colours are the theme's, so each front-end asks with its own.
@@ -24,6 +25,8 @@ namespace windows::form1 {
 struct OptionFace {
     reader::Rgb swatch;
     reader::Rgb caption;
+    // Its band waits its turn: shown, not yet on offer, its caption dimmed.
+    bool waiting = false;
     friend bool operator==(const OptionFace&, const OptionFace&) = default;
 };
 
@@ -32,8 +35,11 @@ OptionFace offeredFace(reader::OptionId id);
 // The option as the model has it now.
 OptionFace faceOf(const reader::ControlModel& model, reader::OptionId id);
 
-// The face as a high-contrast scheme shows it.
-OptionFace inHighContrast(OptionFace face);
+// The face as a high-contrast scheme shows it: the caption black or white, whichever stands
+// out more from the swatch, but a waiting option's in the scheme's own colour for text that
+// cannot be used (unavailableText), so that the column on offer stands apart as it does
+// when dimmed.
+OptionFace inHighContrast(OptionFace face, reader::Rgb unavailableText);
 
 // The one option left shown in its band once that band is read.
 bool isChosen(const reader::ControlModel& model, reader::OptionId id);

@@ -80,6 +80,51 @@ INSTANTIATE_TEST_SUITE_P(
                              Caption::AsOffered}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct HighContrastCase {
+    const char* name;
+    std::vector<std::string> clicks;
+    const char* option;
+    reader::Rgb caption;
+};
+
+void PrintTo(const HighContrastCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class HighContrastFace : public testing::TestWithParam<HighContrastCase> {};
+
+constexpr reader::Rgb kUnavailableText{63, 242, 63}; // "High Contrast Black"'s GrayText
+
+// Black or white on offer and once chosen, whichever stands out more from the swatch; the
+// scheme's unavailable text while the band waits. The swatch is the table's in every case.
+TEST_P(HighContrastFace, BlackOrWhiteButWhileItsBandWaits) {
+    const auto& [name, clicks, option, caption] = GetParam();
+    reader::ColourCodeReader colourReader;
+    for (const std::string& click : clicks)
+        colourReader.click(*reader::findOption(click));
+    const windows::form1::OptionFace face =
+        windows::form1::inHighContrast(faceOf(colourReader.model(), id(option)), kUnavailableText);
+    EXPECT_EQ(face.caption, caption);
+    EXPECT_EQ(face.swatch, offeredFace(id(option)).swatch);
+}
+
+constexpr reader::Rgb kWhite{255, 255, 255};
+constexpr reader::Rgb kBlack{0, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HighContrastFace,
+    testing::Values(HighContrastCase{"BlueOnOfferIsWhite", {}, "azul1", kWhite},
+                    HighContrastCase{"YellowOnOfferIsBlack", {}, "amarillo1", kBlack},
+                    HighContrastCase{"GreenOnOfferIsBlack", {}, "verde1", kBlack},
+                    HighContrastCase{"BlackWaitingIsUnavailable", {}, "negro2", kUnavailableText},
+                    HighContrastCase{"WhiteWaitingIsUnavailable", {}, "blanco2", kUnavailableText},
+                    HighContrastCase{"BlackOnOfferIsWhite", {"azul1"}, "negro2", kWhite},
+                    HighContrastCase{"WhiteOnOfferIsBlack", {"azul1"}, "blanco2", kBlack},
+                    HighContrastCase{"ChosenBlueStaysWhite", {"azul1"}, "azul1", kWhite},
+                    HighContrastCase{
+                        "ChosenBlackStaysWhite", {"azul1", "negro2"}, "negro2", kWhite}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct EdgeCase {
     const char* name;
     reader::Rgb swatch;

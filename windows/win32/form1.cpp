@@ -88,8 +88,9 @@ LRESULT Form1::customDraw(const NMCUSTOMDRAW& draw) {
     if (draw.dwDrawStage != CDDS_PREPAINT)
         return CDRF_DODEFAULT;
     const form1::OptionFace& face = m_faces[*option];
-    paintOption(draw.hdr.hwndFrom, m_highContrast ? form1::inHighContrast(face) : face, draw.hdc,
-                draw.rc, scale());
+    paintOption(draw.hdr.hwndFrom,
+                m_highContrast ? form1::inHighContrast(face, systemColour(COLOR_GRAYTEXT)) : face,
+                draw.hdc, draw.rc, scale());
     return CDRF_SKIPDEFAULT;
 }
 

@@ -125,7 +125,9 @@ TEST_F(DrawingTest, CaptionsOfABandThatWaitsAreDimmedTowardsTheirColour) {
     const ClientImage image = capture();
     ASSERT_FALSE(image.empty());
     for (const std::string_view name : {"amarillo2", "blanco2"}) {
-        const auto [swatch, caption] = offeredFace(*reader::findOption(name));
+        const auto offered = offeredFace(*reader::findOption(name));
+        const reader::Rgb swatch = offered.swatch;
+        const reader::Rgb caption = offered.caption;
         const reader::Rgb dimmed = windows::form1::dimmed(caption, swatch);
         // No stroke goes past the dimmed colour towards the caption's own.
         EXPECT_LE(expectCaptionIn(image, name, swatch, dimmed), distance(dimmed, swatch) + 16)
@@ -139,7 +141,9 @@ TEST_F(DrawingTest, ChosenCaptionsAreAsReadableAsOnOffer) {
     const ClientImage image = capture();
     ASSERT_FALSE(image.empty());
     for (const std::string_view name : {"amarillo1", "violeta2", "rojo3", "oro2"}) {
-        const auto [swatch, caption] = offeredFace(*reader::findOption(name));
+        const auto offered = offeredFace(*reader::findOption(name));
+        const reader::Rgb swatch = offered.swatch;
+        const reader::Rgb caption = offered.caption;
         const reader::Rgb dimmed = windows::form1::dimmed(caption, swatch);
         // The strokes go well past where a dimmed caption's would stop.
         EXPECT_GT(expectCaptionIn(image, name, swatch, caption), distance(dimmed, swatch) + 16)

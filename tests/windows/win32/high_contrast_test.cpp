@@ -1,8 +1,9 @@
 // Form1 under a high-contrast scheme, inside the process that shows it, since Wine cannot
 // turn the system's flag on: the program's query stands in for it. Every option keeps its
-// swatch, and its caption turns black or white, whichever stands out more from the swatch,
-// as the window opens and again when the system says its settings changed. Read from the
-// screen's pixels.
+// swatch, and the caption of one on offer turns black or white, whichever stands out more
+// from the swatch, that of one waiting its band's turn the scheme's unavailable text, as the
+// window opens and again when the system says its settings changed. Read from the screen's
+// pixels.
 
 #include "client_image.h"
 #include "windows/form1_layout.h"
@@ -69,22 +70,34 @@ protected:
         return farthest;
     }
 
+    // As Form1 opens, band 1 is on offer and band 2 waits. On offer, blue takes white and
+    // yellow black; waiting, black and white take the scheme's colour for unavailable text
+    // (read from the system here), where on offer they would take white and black.
     void expectHighContrastCaptions(HWND form) {
         ::RedrawWindow(form, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         const ClientImage image = ClientImage::of(form);
         ASSERT_FALSE(image.empty());
-        // Blue and black take white, yellow and white black; all four are on offer or waiting.
-        for (const char* name : {"azul1", "negro2", "amarillo1", "blanco2"}) {
-            SCOPED_TRACE(name);
-            const reader::OptionId id = *reader::findOption(name);
-            const windows::form1::OptionFace face =
-                windows::form1::inHighContrast(windows::form1::offeredFace(id));
-            const reader::Rgb reached = farthestFromSwatch(image, form, id);
-            // Nearer the high-contrast caption than the other end of black and white.
-            const reader::Rgb other =
-                face.caption.red == 0 ? reader::Rgb{255, 255, 255} : reader::Rgb{0, 0, 0};
-            EXPECT_LT(tests::win32::distance(reached, face.caption),
-                      tests::win32::distance(reached, other))
+        const COLORREF grey = ::GetSysColor(COLOR_GRAYTEXT);
+        const reader::Rgb unavailable{GetRValue(grey), GetGValue(grey), GetBValue(grey)};
+        constexpr reader::Rgb white{255, 255, 255};
+        constexpr reader::Rgb black{0, 0, 0};
+        struct Expected {
+            const char* name;
+            reader::Rgb caption;
+            reader::Rgb notThis; // what the caption would be in the other state
+        };
+        const Expected rows[] = {
+            {"azul1", white, black},
+            {"amarillo1", black, white},
+            {"negro2", unavailable, white},
+            {"blanco2", unavailable, black},
+        };
+        for (const Expected& row : rows) {
+            SCOPED_TRACE(row.name);
+            const reader::Rgb reached =
+                farthestFromSwatch(image, form, *reader::findOption(row.name));
+            EXPECT_LT(tests::win32::distance(reached, row.caption),
+                      tests::win32::distance(reached, row.notThis))
                 << "the caption reaches " << int{reached.red} << "," << int{reached.green} << ","
                 << int{reached.blue};
         }
