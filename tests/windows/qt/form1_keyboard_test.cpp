@@ -271,15 +271,21 @@ void Form1KeyboardTest::eachChoiceMovesTheFocusOnce() {
             else
                 taken << now->objectName();
         });
-    const tests::InsideTheBox inside(
-        [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+    bool boxShown = false;
+    const tests::InsideTheBox inside([&boxShown](QMessageBox& box) {
+        boxShown = true;
+        // Read first, as a user does: the box has the keyboard before OK is pressed.
+        box.activateWindow();
+        TRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&box));
+        box.button(QMessageBox::Ok)->click();
+    });
     for (const QString& choice : choices) {
         if (byMouse)
             QVERIFY(tests::click(*m_form, choice));
         else
             QTest::keyClick(tests::widgetOf(*m_form, choice), Qt::Key_Space);
     }
-    if (taken.contains(QStringLiteral("box"))) {
+    if (boxShown) {
         // Form1 active again once the box has gone, as a window manager makes it; the focus
         // is where the reading left it.
         m_form->activateWindow();
