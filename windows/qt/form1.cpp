@@ -4,6 +4,7 @@
 #include "loaded_windows.h"
 #include "option_button.h"
 #include "program.h"
+#include "program_failure.h"
 #include "qt_message_box.h"
 #include "qt_text.h"
 #include "signal_blocking.h"
@@ -76,12 +77,13 @@ void Form1::connectControls() {
             continue;
         auto* button = static_cast<QAbstractButton*>(m_controls.at(row));
         connect(button, &QAbstractButton::clicked, this,
-                [this, row] { m_controller.clicked(row); });
+                [this, row] { guarded([&] { m_controller.clicked(row); }); });
     }
     for (OptionId id = 0; id < kOptionCount; ++id) {
         const std::size_t row = form1::rowOfOption(id);
-        connect(m_options[id], &OptionButton::focusStepRequested, this,
-                [this, row](bool forward) { m_controller.arrowKey(row, forward); });
+        connect(m_options[id], &OptionButton::focusStepRequested, this, [this, row](bool forward) {
+            guarded([&] { m_controller.arrowKey(row, forward); });
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "frm_about.h"
 
+#include "program_failure.h"
 #include "qt_message_box.h"
 #include "qt_text.h"
 #include "window_style.h"
@@ -60,12 +61,12 @@ void frmAbout::connectControls() {
     for (const std::string_view name : {frm_about::kOkName, frm_about::kSysInfoName}) {
         const std::size_t row = rowOf(frm_about::controls(), name);
         connect(m_controls.get<QPushButton>(name), &QAbstractButton::clicked, this,
-                [this, row] { m_controller.clicked(row); });
+                [this, row] { guarded([&] { m_controller.clicked(row); }); });
     }
 }
 
 void frmAbout::reject() {
-    m_controller.cancel();
+    guarded([&] { m_controller.cancel(); });
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {

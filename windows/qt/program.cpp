@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "loaded_windows.h"
+#include "program_failure.h"
 #include "qt_text.h"
 #include "windows/program_failure.h"
 #include "windows/program_name.h"
@@ -17,6 +18,9 @@
 namespace windows {
 
 namespace {
+
+// Only the one user-interface thread runs handlers.
+std::optional<std::string> g_failure;
 
 // The box that tells the user why the program ends: prompt, then the reason. No window of
 // the program is left to own it.
@@ -35,42 +39,55 @@ QIcon programIcon() {
     return QIcon(QPixmap(tindaro_icon_xpm));
 }
 
+void noteFailure(std::exception_ptr failure) noexcept {
+    if (g_failure)
+        return;
+    try {
+        g_failure = reasonOf(failure);
+    } catch (...) {
+        g_failure.emplace();
+    }
+    // Every event loop running, a box's among them, ends with it.
+    QCoreApplication::exit(kFailedExitCode);
+}
+
+std::optional<std::string> notedFailure() {
+    return g_failure;
+}
+
+void forgetFailure() {
+    g_failure.reset();
+}
+
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        // The first failure is the one to report; later ones may well come from it.
-        if (!m_failure) {
-            m_failure = reasonOf(std::current_exception());
-            // Every event loop running, a box's among them, ends with it.
-            exit(kFailedExitCode);
-        }
+        noteFailure(std::current_exception());
         return false;
     }
 }
 
 int ProgramApplication::run(const std::function<void(LoadedWindows&)>& start) {
-    m_failure.reset();
+    forgetFailure();
     int code = 0;
     {
         LoadedWindows loaded;
         QObject::connect(&loaded, &LoadedWindows::lastUnloaded, this, &QCoreApplication::quit);
         try {
             start(loaded);
-        } catch (...) {
-            m_failure = reasonOf(std::current_exception());
-        }
-        if (m_failure) {
-            code = kStartFailedExitCode;
-        } else {
             code = exec();
-            if (m_failure)
-                code = kFailedExitCode;
+        } catch (...) {
+            // Only start() throws here: exec() runs handlers inside the barrier.
+            code = kStartFailedExitCode;
+            g_failure = reasonOf(std::current_exception());
         }
+        if (g_failure && code != kStartFailedExitCode)
+            code = kFailedExitCode;
         // Leaving the block closes whatever window is still loaded, before the box.
     }
-    if (m_failure)
-        showFailure(code == kStartFailedExitCode ? kStartFailedPrompt : kFailedPrompt, *m_failure);
+    if (g_failure)
+        showFailure(code == kStartFailedExitCode ? kStartFailedPrompt : kFailedPrompt, *g_failure);
     return code;
 }
 

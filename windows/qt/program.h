@@ -3,16 +3,13 @@
 // The program's start: the application's names and icon, Form1 loaded and shown, and the
 // event loop until the last loaded window is unloaded. main() is only this call.
 //
-// No exception leaves a handler: ProgramApplication catches every one that an event's
-// handler throws, keeps the first one's reason and ends the event loop; the program then
-// closes its windows, shows the reason in a box and ends with kFailedExitCode. A failure
-// before the loop runs is shown the same way and ends with kStartFailedExitCode
-// (windows/program_failure.h).
+// No exception leaves a handler (program_failure.h): the first one's reason is kept and the
+// event loop ends; the program then closes its windows, shows the reason in a box and ends
+// with kFailedExitCode. A failure before the loop runs is shown the same way and ends with
+// kStartFailedExitCode (windows/program_failure.h).
 
 #include <QApplication>
 #include <functional>
-#include <optional>
-#include <string>
 #include <string_view>
 
 class QIcon;
@@ -36,9 +33,6 @@ public:
     int run(const std::function<void(LoadedWindows&)>& start);
 
     bool notify(QObject* receiver, QEvent* event) override;
-
-private:
-    std::optional<std::string> m_failure;
 };
 
 // Tindaro itself: Form1 loaded and shown. Returns the exit code.

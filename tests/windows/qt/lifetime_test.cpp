@@ -8,6 +8,7 @@
 #include "inside_the_box.h"
 #include "windows/qt/loaded_windows.h"
 #include "windows/qt/program.h"
+#include "windows/qt/program_failure.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,6 +19,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <stdexcept>
+
+// An object whose every event's handler throws.
+class EventThrower : public QObject {
+public:
+    using QObject::QObject;
+    bool event(QEvent*) override { throw std::runtime_error("the event's handler failed"); }
+};
 
 class LifetimeTest : public QObject {
     Q_OBJECT
@@ -137,6 +145,8 @@ void LifetimeTest::aFaultIsShownAndEndsTheProgram_data() {
     QTest::newRow("a handler throws what is no exception")
         << QStringLiteral("unknown") << internal << QStringLiteral("an exception of unknown type")
         << 3;
+    QTest::newRow("an event's handler throws, unguarded")
+        << QStringLiteral("event") << internal << QStringLiteral("the event's handler failed") << 3;
     QTest::newRow("a start-up step fails")
         << QStringLiteral("start") << QStringLiteral("Tindaro no pudo iniciarse.")
         << QStringLiteral("no window could be made") << 2;
@@ -168,15 +178,25 @@ void LifetimeTest::aFaultIsShownAndEndsTheProgram() {
         auto* window = new QPushButton(QStringLiteral("Otra vez!"));
         window->setObjectName(QStringLiteral("faulty"));
         loaded.load(*window);
+        // As the program's own handlers run, inside its barrier.
         QObject::connect(window, &QPushButton::clicked, window, [&fault] {
-            if (fault == QLatin1String("unknown"))
-                throw 42;
-            throw std::runtime_error("the click's handler failed");
+            windows::guarded([&fault] {
+                if (fault == QLatin1String("unknown"))
+                    throw 42;
+                throw std::runtime_error("the click's handler failed");
+            });
         });
         window->show();
         if (fault == QLatin1String("start"))
             throw std::runtime_error("no window could be made");
-        QTimer::singleShot(0, window, [window] { QTest::mouseClick(window, Qt::LeftButton); });
+        if (fault == QLatin1String("event")) {
+            // An event handler that throws with no guard of its own, as Qt's might: the
+            // application's notify() stops it.
+            auto* thrower = new EventThrower(window);
+            QCoreApplication::postEvent(thrower, new QEvent(QEvent::User));
+        } else {
+            QTimer::singleShot(0, window, [window] { QTest::mouseClick(window, Qt::LeftButton); });
+        }
     });
     QCOMPARE(code, exitCode);
     QCOMPARE(title, QStringLiteral("Tindaro"));
