@@ -65,10 +65,8 @@ ClickOutcome Controller::optionClicked(OptionId option) {
     if (outcome == ClickOutcome::Ignored)
         return outcome;
     if (outcome == ClickOutcome::Rejected) {
-        // The focused option is drawn marked but still enabled under the box, which no click
-        // gets past, until the box has been closed and the reading started over: disabled
-        // now, it would send the focus to a neighbour before the box takes it.
-        drawModel(optionLosingFocus(focused));
+        // The box takes the focus; the reading goes on in band 1 once it is closed.
+        drawModel();
         rejectValue();
     }
     drawFollowingFocus(focused);
@@ -97,13 +95,10 @@ bool Controller::mayClose() const {
     return !messageBoxOpen();
 }
 
-void Controller::drawModel(std::optional<OptionId> keptEnabled) {
+void Controller::drawModel() {
     const reader::ControlModel& model = m_reader.model();
-    for (OptionId id = 0; id < kOptionCount; ++id) {
-        reader::OptionState state = model.option(id);
-        state.enabled = state.enabled || id == keptEnabled;
-        m_view.drawOption(id, state, faceOf(model, id));
-    }
+    for (OptionId id = 0; id < kOptionCount; ++id)
+        m_view.drawOption(id, model.option(id), faceOf(model, id));
     for (std::size_t i = 0; i < reader::kResultLabelNames.size(); ++i) {
         const auto label = static_cast<reader::ResultLabel>(i);
         m_view.drawResult(label, model.caption(label));

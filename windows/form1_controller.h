@@ -26,7 +26,9 @@ public:
     virtual ~View() = default;
 
     // Drawing the model: a view sets these on its controls without taking what that setting
-    // reports as a user's action.
+    // reports as a user's action, and without moving the keyboard focus: an option taken off
+    // offer lets the focus go (to no control) rather than hand it to a neighbour, since where
+    // it goes is the controller's to say (focusRow).
     // face: its swatch and its caption's colour now (option_face.h).
     virtual void drawOption(reader::OptionId id, const reader::OptionState& state,
                             const OptionFace& face) = 0;
@@ -82,8 +84,7 @@ private:
     reader::ClickOutcome optionClicked(reader::OptionId option);
     // Shows the rejected value's box and, once it is closed, starts the reading over.
     void rejectValue();
-    // Draws the model; the option keptEnabled, if one is given, as enabled whatever the model.
-    void drawModel(std::optional<reader::OptionId> keptEnabled = std::nullopt);
+    void drawModel();
     // The option of the focused row, if the model has just taken it off offer.
     std::optional<reader::OptionId> optionLosingFocus(std::optional<std::size_t> focused) const;
     // Draws the model after a click; when the click took the focused option off offer, the

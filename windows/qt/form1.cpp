@@ -115,6 +115,10 @@ void Form1::drawOption(OptionId id, const reader::OptionState& state,
     }
     auto option = signalBlocking(m_options[id]);
     option->setChecked(state.value);
+    // Qt hands the focus of a control it disables or hides to the next one in tab order;
+    // where the focus goes is the controller's to say (focusRow), so it is let go instead.
+    if (focusWidget() == m_options[id] && !(state.enabled && state.visible))
+        option->clearFocus();
     option->setEnabled(state.enabled);
     option->setHidden(!state.visible);
 }

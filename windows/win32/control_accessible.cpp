@@ -3,8 +3,10 @@
 #include "system_libraries.h"
 #include "win32_text.h"
 
+#include <algorithm>
 #include <oleacc.h>
 #include <string>
+#include <vector>
 
 namespace windows::win32 {
 
@@ -62,6 +64,38 @@ KindFacts factsOf(ControlKind kind) {
     }
 }
 
+// The controls whose objects clients may hold, each with the number it was given when a
+// client first asked for it. An object answers only while its control is here under its
+// number: once the control's window is destroyed it answers no more, also when Windows gives
+// the same handle to a window made later.
+struct Connection {
+    HWND control;
+    unsigned long number;
+};
+std::vector<Connection> g_connections;
+unsigned long g_lastNumber = 0;
+
+unsigned long connectionOf(HWND control) {
+    for (const Connection& connection : g_connections) {
+        if (connection.control == control)
+            return connection.number;
+    }
+    g_connections.push_back({control, ++g_lastNumber});
+    return g_lastNumber;
+}
+
+void disconnect(HWND control) {
+    std::erase_if(g_connections, [control](const Connection& connection) {
+        return connection.control == control;
+    });
+}
+
+bool connected(HWND control, unsigned long number) {
+    return std::any_of(g_connections.begin(), g_connections.end(), [&](const Connection& c) {
+        return c.control == control && c.number == number;
+    });
+}
+
 bool isSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
@@ -92,7 +126,8 @@ HRESULT numberResult(long number, VARIANT* out) {
 class ControlAccessible final : public IAccessible, public IOleWindow {
 public:
     ControlAccessible(HWND control, const ControlSpec& row, IAccessible* standard)
-        : m_control(control), m_row(row), m_facts(factsOf(row.kind)), m_standard(standard) {}
+        : m_control(control), m_connection(connectionOf(control)), m_row(row),
+          m_facts(factsOf(row.kind)), m_standard(standard) {}
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID id, void** out) override {
@@ -118,32 +153,48 @@ public:
 
     // IOleWindow: the window a client's WindowFromAccessibleObject finds.
     STDMETHODIMP GetWindow(HWND* window) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         if (window == nullptr)
             return E_POINTER;
         *window = m_control;
         return S_OK;
     }
-    STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP ContextSensitiveHelp(BOOL) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
+        return E_NOTIMPL;
+    }
 
     // IDispatch, the system object's.
     STDMETHODIMP GetTypeInfoCount(UINT* count) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->GetTypeInfoCount(count);
     }
     STDMETHODIMP GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->GetTypeInfo(index, locale, info);
     }
     STDMETHODIMP GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
                                DISPID* ids) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->GetIDsOfNames(id, names, count, locale, ids);
     }
     STDMETHODIMP Invoke(DISPID member, REFIID id, LCID locale, WORD flags, DISPPARAMS* params,
                         VARIANT* result, EXCEPINFO* exception, UINT* argument) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->Invoke(member, id, locale, flags, params, result, exception, argument);
     }
 
     // IAccessible: what the control is, the row's and the control's own; where it is, the
     // system object's.
     STDMETHODIMP get_accName(VARIANT child, BSTR* name) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         if (!isSelf(child))
             return E_INVALIDARG;
         // A result is named by the figure it shows now.
@@ -153,26 +204,36 @@ public:
         return textResult(text, name);
     }
     STDMETHODIMP get_accDescription(VARIANT child, BSTR* description) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         if (!isSelf(child))
             return E_INVALIDARG;
         return textResult(std::string(m_row.description), description);
     }
     STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         if (!isSelf(child))
             return E_INVALIDARG;
         return numberResult(m_facts.role, role);
     }
     STDMETHODIMP get_accState(VARIANT child, VARIANT* state) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         if (!isSelf(child))
             return E_INVALIDARG;
         return numberResult(stateNow(), state);
     }
     STDMETHODIMP get_accDefaultAction(VARIANT child, BSTR* action) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         if (!isSelf(child))
             return E_INVALIDARG;
         return textResult(m_facts.defaultAction != nullptr ? m_facts.defaultAction : "", action);
     }
     STDMETHODIMP accDoDefaultAction(VARIANT child) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         if (!isSelf(child))
             return E_INVALIDARG;
         if (m_facts.defaultAction == nullptr)
@@ -186,49 +247,88 @@ public:
         return S_OK;
     }
     STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->get_accValue(child, value);
     }
     STDMETHODIMP get_accHelp(VARIANT child, BSTR* help) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->get_accHelp(child, help);
     }
     STDMETHODIMP get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->get_accHelpTopic(file, child, topic);
     }
     STDMETHODIMP get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->get_accKeyboardShortcut(child, shortcut);
     }
     STDMETHODIMP get_accParent(IDispatch** parent) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->get_accParent(parent);
     }
     STDMETHODIMP get_accChildCount(long* count) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->get_accChildCount(count);
     }
     STDMETHODIMP get_accChild(VARIANT child, IDispatch** found) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->get_accChild(child, found);
     }
-    STDMETHODIMP get_accFocus(VARIANT* focus) override { return m_standard->get_accFocus(focus); }
+    STDMETHODIMP get_accFocus(VARIANT* focus) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
+        return m_standard->get_accFocus(focus);
+    }
     STDMETHODIMP get_accSelection(VARIANT* selection) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->get_accSelection(selection);
     }
     STDMETHODIMP accSelect(long flags, VARIANT child) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->accSelect(flags, child);
     }
     STDMETHODIMP accLocation(long* left, long* top, long* width, long* height,
                              VARIANT child) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->accLocation(left, top, width, height, child);
     }
     STDMETHODIMP accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->accNavigate(direction, start, end);
     }
     STDMETHODIMP accHitTest(long left, long top, VARIANT* child) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
         return m_standard->accHitTest(left, top, child);
     }
-    STDMETHODIMP put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-    STDMETHODIMP put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP put_accName(VARIANT, BSTR) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP put_accValue(VARIANT, BSTR) override {
+        if (gone())
+            return CO_E_OBJNOTCONNECTED;
+        return E_NOTIMPL;
+    }
 
 private:
     // Deleted by its last Release only.
     ~ControlAccessible() { m_standard->Release(); }
+
+    // The control's window is destroyed: every call fails, as a stale object's should.
+    bool gone() const { return !connected(m_control, m_connection); }
 
     long stateNow() const {
         const auto style = static_cast<DWORD>(::GetWindowLongPtrW(m_control, GWL_STYLE));
@@ -237,7 +337,9 @@ private:
             state |= STATE_SYSTEM_INVISIBLE;
         if ((style & WS_DISABLED) != 0)
             state |= STATE_SYSTEM_UNAVAILABLE;
-        if (m_row.kind == ControlKind::Option || m_row.kind == ControlKind::Button) {
+        // Focusable only while it can take the focus, as the system's own controls say.
+        if ((m_row.kind == ControlKind::Option || m_row.kind == ControlKind::Button) &&
+            (style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE) {
             state |= STATE_SYSTEM_FOCUSABLE;
             if (::GetFocus() == m_control)
                 state |= STATE_SYSTEM_FOCUSED;
@@ -249,6 +351,7 @@ private:
     }
 
     HWND m_control;
+    unsigned long m_connection;
     const ControlSpec& m_row;
     KindFacts m_facts;
     IAccessible* m_standard;
@@ -265,6 +368,8 @@ bool asksForAccessible(UINT message, LPARAM lParam) {
 
 LRESULT ControlAccessibility::handle(ChildSubclass& child, ChildSubclass::Stage stage, UINT message,
                                      WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY)
+        disconnect(child.hwnd());
     if (!asksForAccessible(message, lParam))
         return child.passOn(stage, message, wParam, lParam);
     // Loaded only now, on a client's first request, never by the program's own messages.

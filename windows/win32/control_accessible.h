@@ -7,12 +7,14 @@
 // - name and description: the row's (an option its colour and its band's heading, a result its
 //   figure and what it is, an ohm sign "ohmios", the About picture what it shows);
 // - role by the row's kind: radio button, push button, static text or graphic;
-// - state from the control as it stands: checked, unavailable, invisible, focusable, focused;
+// - state from the control as it stands: checked, unavailable, invisible, focused, and
+//   focusable while it can take the focus;
 // - default action: an option's or a button's press is posted to its window as the click the
 //   control itself would send, so it takes the one path of every click and runs nothing
 //   behind an open box.
 // Where, how big and who its neighbours are stay those of the system's own object of the
-// control, which the object wraps. oleacc is loaded from System32 when a client first asks.
+// control, which the object wraps. Once the control's window is destroyed, an object a client
+// still holds answers every call with CO_E_OBJNOTCONNECTED and does nothing. oleacc is loaded from System32 when a client first asks.
 
 #include "child_subclass.h"
 

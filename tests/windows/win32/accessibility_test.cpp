@@ -9,6 +9,7 @@
 #include "program_actions.h"
 #include "reader/colour_table.h"
 #include "tindaro_process.h"
+#include "wait_until.h"
 #include "wide_text.h"
 #include "windows/form1_layout.h"
 #include "windows/frm_about_layout.h"
@@ -160,11 +161,15 @@ void expectRolesAndStates(HWND window, std::span<const windows::ControlSpec> tab
         EXPECT_EQ(accessible.text(&IAccessible::get_accDefaultAction) != "<none>",
                   expected->pressable);
         const long state = accessible.number(&IAccessible::get_accState);
-        EXPECT_EQ((state & STATE_SYSTEM_FOCUSABLE) != 0, expected->pressable);
         const auto option = reader::findOption(row.name);
-        if (model == nullptr || row.kind != windows::ControlKind::Option || !option)
+        if (model == nullptr || row.kind != windows::ControlKind::Option || !option) {
+            // A button can always take the focus; a label or picture never.
+            EXPECT_EQ((state & STATE_SYSTEM_FOCUSABLE) != 0, expected->pressable);
             continue;
+        }
         const reader::OptionState& want = model->option(*option);
+        // Focusable while it can take the focus, as a standard radio button says.
+        EXPECT_EQ((state & STATE_SYSTEM_FOCUSABLE) != 0, want.visible && want.enabled);
         EXPECT_EQ((state & STATE_SYSTEM_CHECKED) != 0, want.value);
         EXPECT_EQ((state & STATE_SYSTEM_UNAVAILABLE) != 0, !want.enabled);
         EXPECT_EQ((state & STATE_SYSTEM_INVISIBLE) != 0, !want.visible);
@@ -241,6 +246,42 @@ TEST_F(AccessibilityTest, APressWhileABoxIsOpenRunsNothing) {
     EXPECT_EQ(m_program.shownFrmAbout(), nullptr);
     EXPECT_TRUE(form1.showsOracle()) << "the rejected reading under the box";
     ASSERT_TRUE(form1.closeRejectedBox());
+}
+
+// A client that read frmAbout's buttons and holds their objects after the dialog is closed:
+// every call fails as a disconnected object's, and a press does nothing.
+TEST_F(AccessibilityTest, AnObjectHeldAfterItsControlIsGoneAnswersNothing) {
+    const HWND about = openFrmAbout(m_program);
+    ASSERT_NE(about, nullptr);
+    const HWND ok = controlOf(about, windows::frm_about::controls(), windows::frm_about::kOkName);
+    const Accessible okButton(ok);
+    const Accessible sysInfo(
+        controlOf(about, windows::frm_about::controls(), windows::frm_about::kSysInfoName));
+    ASSERT_TRUE(okButton && sysInfo);
+    ASSERT_EQ(okButton.text(&IAccessible::get_accName), "Aceptar");
+
+    postClick(ok);
+    ASSERT_TRUE(waitUntil([&] { return m_program.shownFrmAbout() == nullptr; }));
+    m_program.settle();
+    const auto disconnected = [](HRESULT result) {
+        return result == CO_E_OBJNOTCONNECTED || result == RPC_E_DISCONNECTED;
+    };
+    for (const Accessible* held : {&okButton, &sysInfo}) {
+        BSTR text = nullptr;
+        VARIANT number;
+        ::VariantInit(&number);
+        EXPECT_PRED1(disconnected, (*held)->get_accName(Accessible::self(), &text));
+        EXPECT_PRED1(disconnected, (*held)->get_accDescription(Accessible::self(), &text));
+        EXPECT_PRED1(disconnected, (*held)->get_accDefaultAction(Accessible::self(), &text));
+        EXPECT_PRED1(disconnected, (*held)->get_accRole(Accessible::self(), &number));
+        EXPECT_PRED1(disconnected, (*held)->get_accState(Accessible::self(), &number));
+        EXPECT_PRED1(disconnected, (*held)->accDoDefaultAction(Accessible::self()));
+    }
+    // The press on "&Información..." started nothing and showed no box.
+    m_program.settle();
+    EXPECT_TRUE(m_program.messageBoxes().empty());
+    EXPECT_EQ(m_program.shownFrmAbout(), nullptr);
+    EXPECT_FALSE(m_program.hasEnded());
 }
 
 } // namespace
