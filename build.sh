@@ -52,7 +52,7 @@ check_format() {
         [ -x "$formatter" ] || continue
         found=1
         echo "Checking the layout with $("$formatter" --version)"
-        git ls-files -z '*.cpp' '*.h' | xargs -0 "$formatter" --dry-run --Werror
+        git ls-files -z '*.cpp' '*.h' | xargs -0 "$formatter" --dry-run --Werror || return 1
     done
     ((found)) || git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }

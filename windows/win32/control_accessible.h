@@ -14,7 +14,8 @@
 //   behind an open box.
 // Where, how big and who its neighbours are stay those of the system's own object of the
 // control, which the object wraps. Once the control's window is destroyed, an object a client
-// still holds answers every call with CO_E_OBJNOTCONNECTED and does nothing. oleacc is loaded from System32 when a client first asks.
+// still holds answers every call with CO_E_OBJNOTCONNECTED and does nothing. oleacc is loaded
+// from System32 when a client first asks.
 
 #include "child_subclass.h"
 
