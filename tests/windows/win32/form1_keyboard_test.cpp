@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -191,6 +192,73 @@ TEST_F(Form1KeyboardTest, SpaceSelectsTheFocusedOptionAndRunsItsHandler) {
             ASSERT_TRUE(m_form1.closeRejectedBox());
         }
     }
+}
+
+// The focus as another process follows it, the way a screen reader does: every
+// EVENT_OBJECT_FOCUS the program sends, by the name of its control.
+// Hooked for every process, since Wine 8 delivers none to a hook for one process id; the
+// program's events are told apart by the window's process.
+std::vector<HWND> g_focusEvents;
+DWORD g_programId = 0;
+
+void CALLBACK focusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    if (object == OBJID_CLIENT && process == g_programId)
+        g_focusEvents.push_back(window);
+}
+
+// A reading typed with Space on each band's first option in tab order: each choice moves the
+// focus once, straight to where the reading goes on (the next band's option, then "Otra
+// vez!"), never through a neighbour.
+TEST_F(Form1KeyboardTest, EachChoiceMovesTheFocusOnce) {
+    // From violeta1 to naranja1 (39 kΩ is in E12, 79 would not be).
+    for (const std::string_view to : {"azul1", "verde1", "amarillo1", "naranja1"})
+        ASSERT_TRUE(typeTo(VK_TAB, {}, to));
+    g_focusEvents.clear();
+    g_programId = m_program.id();
+    const HWINEVENTHOOK hook =
+        ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &focusEvent, 0, 0,
+                          WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+    ASSERT_NE(hook, nullptr);
+    // The events reach this thread through its message queue, which is read while waiting.
+    const auto pumpedUntil = [](auto condition,
+                                std::chrono::milliseconds patience = tests::win32::kPatience) {
+        return waitUntil(
+            [&] {
+                MSG message;
+                while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                    ::DispatchMessageW(&message);
+                return static_cast<bool>(condition());
+            },
+            patience);
+    };
+    const std::vector<std::string_view> path{"blanco2", "naranja3", "oro2", "otra"};
+    std::string_view at = "naranja1";
+    for (const std::string_view next : path) {
+        m_form1.clickOracleOnly(at);
+        typeKey(VK_SPACE);
+        ASSERT_TRUE(pumpedUntil([&] { return m_form1.showsOracle(); })) << "Space on " << at;
+        ASSERT_TRUE(pumpedUntil([&] { return focused() == next; })) << "after " << at;
+        at = next;
+    }
+    // The last event may still be on its way.
+    static_cast<void>(pumpedUntil([&] { return g_focusEvents.size() >= path.size(); },
+                                  std::chrono::milliseconds(2000)));
+    ::UnhookWinEvent(hook);
+    std::vector<std::string> taken;
+    for (const HWND window : g_focusEvents) {
+        std::string name = "another window";
+        const auto table = windows::form1::controls();
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            if (::GetDlgItem(m_program.form1(), windows::win32::controlId(row)) == window)
+                name = table[row].name;
+        }
+        if (window == m_program.form1())
+            name = "Form1";
+        taken.push_back(name);
+    }
+    EXPECT_EQ(taken, (std::vector<std::string>{"blanco2", "naranja3", "oro2", "otra"}));
 }
 
 } // namespace
