@@ -80,8 +80,15 @@ std::unique_ptr<TopWindow> makeForm1(LoadedWindows& windows) {
 }
 
 void registerWindowClasses(HINSTANCE instance) {
+    // The common controls are loaded here, from System32 (or the version the manifest names),
+    // not imported: the loader would resolve an import before runProgram() restricts where
+    // DLLs come from, and comctl32 would then bring uxtheme.dll and version.dll from the
+    // program's folder, where a downloaded file may lie.
+    using InitCall = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    const auto init =
+        functionIn<InitCall>(loadSystemLibrary(L"comctl32.dll"), "InitCommonControlsEx");
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
-    if (!::InitCommonControlsEx(&controls))
+    if (init == nullptr || !init(&controls))
         throw SystemRefused("no se pudieron iniciar los controles comunes");
     registerClass(instance, kOwnerClass, ::DefWindowProcW);
     registerClass(instance, kForm1Class, TopWindow::windowProc);

@@ -1,6 +1,7 @@
-// A DLL planted beside tindaro.exe under the name of a system DLL the program loads at run
-// time (oleacc.dll): loaded into any process, it leaves a marker file beside itself, so a
-// test sees whether the program took it instead of the system's own.
+// A DLL planted beside tindaro.exe under the name of a system DLL the program loads at start
+// or at run time (uxtheme.dll, version.dll, oleacc.dll): loaded into any process, it leaves
+// a marker file beside itself, so a test sees whether the program took it instead of the
+// system's own.
 
 #include <string>
 #include <windows.h>
