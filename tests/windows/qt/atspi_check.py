@@ -44,9 +44,27 @@ class CheckFailed(Exception):
     pass
 
 
+# Every control that took the focus, by its name and description, as a screen reader hears
+# the object:state-changed:focused events: filled while until() waits, which runs the
+# event loop that delivers them.
+FOCUS_TAKEN = []
+
+
+def on_focus(event):
+    if event.detail1 == 1 and event.source is not None:
+        FOCUS_TAKEN.append((event.source.name, event.source.description))
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def until(predicate, what):
     end = time.monotonic() + DEADLINE
     while time.monotonic() < end:
+        pump()
         try:
             value = predicate()
         except (KeyError, LookupError, GLib.GError):
@@ -198,7 +216,14 @@ def run(window, process):
         check(not has(rojo1, pyatspi.STATE_CHECKED) and not offered(negro2),
               "focusing an option selects nothing")
 
-    # The typical reading: yellow, violet, red, gold.
+    # The typical reading: yellow, violet, red, gold. Pressed where the focus is not, so the
+    # focus follows the reading from rojo1: once per choice, to the next band's first
+    # option in tab order, then to "Otra vez!", never through a neighbour.
+    following_focus = os.environ.get("TINDARO_QPA_PLATFORM") != "wayland"
+    if following_focus:
+        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+        pump()
+        FOCUS_TAKEN.clear()
     for band, caption in ((0, "Amarillo"), (1, "Violeta"), (2, "Rojo")):
         node = window.option(band, caption)
         act(node, "Press")
@@ -215,6 +240,15 @@ def run(window, process):
         RESULTS["Labeld"]: "4700", RESULTS["ko"]: "4.7", RESULTS["mo"]: "",
         RESULTS["tol"]: "5", RESULTS["max"]: "4.935", RESULTS["min"]: "4.465"},
         "each result is named by the figure it shows")
+    if following_focus:
+        path = [("Blanco", HEADINGS[1]), ("Naranja", HEADINGS[2]), ("Oro", HEADINGS[3]),
+                ("Otra vez!", "")]
+        until(lambda: len(FOCUS_TAKEN) >= len(path), "a focus event for each choice")
+        time.sleep(0.3)
+        pump()
+        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+        check(FOCUS_TAKEN == path,
+              f"each choice moves the focus once, to where the reading goes on (got {FOCUS_TAKEN})")
 
     # Otra vez!, then the re-selection of the option that kept its mark.
     act(window.button("Otra vez!"), "Press")
