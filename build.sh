@@ -62,6 +62,15 @@ build() {
     cmake --build --preset "$1"
 }
 
+# Runs a step of the test command and says how long it took, so that a slow run shows where.
+test_start=$SECONDS
+step() { # WHAT COMMAND...
+    local what=$1 start=$SECONDS
+    shift
+    "$@"
+    echo "build.sh test: $what took $((SECONDS - start)) s"
+}
+
 case "${1:-}" in
 run)
     install_missing "${build_packages[@]}"
@@ -73,21 +82,22 @@ run)
     echo "Built; the program itself is not there yet."
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
-        "${root_packages[@]}"
-    check_format
-    build ci
-    ctest --preset ci -j "$(nproc)"
-    build asan
-    ctest --preset asan -j "$(nproc)"
-    tests/wine/run.sh
+    step "installing what is missing" install_missing "${build_packages[@]}" \
+        "${test_packages[@]}" "${package_packages[@]}" "${root_packages[@]}"
+    step "the layout check" check_format
+    step "the build" build ci
+    step "its tests" ctest --preset ci -j "$(nproc)"
+    step "the sanitizer build" build asan
+    step "its tests" ctest --preset asan -j "$(nproc)"
+    step "the Windows program and its tests under Wine" tests/wine/run.sh
     # The Windows program is built by now; the packages reuse it.
-    packaging/make_packages.sh
-    packaging/check_packages.sh
+    step "the packages" packaging/make_packages.sh
+    step "their checks" packaging/check_packages.sh
     # The same checks on packages spoilt on purpose, which they must refuse.
-    packaging/checks_seen_failing.sh
+    step "the checks on spoilt packages" packaging/checks_seen_failing.sh
     # The same packages once more, elsewhere, under another umask and time zone.
-    packaging/check_reproducible.sh
+    step "the packages built again and compared" packaging/check_reproducible.sh
+    echo "build.sh test: every step passed in $((SECONDS - test_start)) s"
     ;;
 wine)
     install_missing "${wine_packages[@]}"
