@@ -7,6 +7,7 @@
 // failure's reason in a box, and ends with the code.
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,27 @@ inline std::string reasonOf(std::exception_ptr failure) {
         return "an exception of unknown type";
     }
 }
+
+// The first failure's reason, which is the one to report: later failures may well come from
+// it and are not kept.
+class FirstFailure {
+public:
+    // Whether this failure was the first, and so kept.
+    bool note(std::exception_ptr failure) noexcept {
+        if (m_reason)
+            return false;
+        try {
+            m_reason = reasonOf(failure);
+        } catch (...) {
+            m_reason.emplace();
+        }
+        return true;
+    }
+    const std::optional<std::string>& reason() const { return m_reason; }
+    void forget() { m_reason.reset(); }
+
+private:
+    std::optional<std::string> m_reason;
+};
 
 } // namespace windows

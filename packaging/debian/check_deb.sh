@@ -159,20 +159,6 @@ expect_still_running() { # what, command that starts the program...
     fi
 }
 
-# An X server of this check's own for the window's class, reached from inside the roots
-# through its socket, without authorisation, as no other user can reach it.
-start_x_server() {
-    exec 3>"$scratch/display"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 >"$scratch/xvfb.log" 2>&1 &
-    xvfb=$!
-    exec 3>&-
-    for _ in $(seq 100); do
-        [ -s "$scratch/display" ] && break
-        sleep 0.1
-    done
-    display=:$(cat "$scratch/display")
-}
-
 # --- Installed, started, removed and purged on a clean Debian of each release.
 check_in_root() { # RELEASE
     local release=$1 machine=$scratch/root-$1
@@ -245,7 +231,10 @@ if [ "$(id -u)" -eq 0 ]; then
     # shellcheck source=tests/roots/debian_root.sh
     . "$top/tests/roots/debian_root.sh"
     read -r -a releases <<<"${CHECK_DEB_RELEASES:-$(debian_releases_from_here)}"
-    start_x_server
+    # The window's class is read on an X server of this check's own, reached from the roots
+    # through its socket.
+    start_own_x_server "$scratch"
+    display=$own_display
     for release in "${releases[@]}"; do
         check_in_root "$release"
     done

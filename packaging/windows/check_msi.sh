@@ -249,17 +249,9 @@ fi
 # --- The installed program starts and shows its window, on an X server of this step's own.
 # The prefix's desktop is started once per server with the display it finds then: the server
 # goes down and comes up again with the display set, and the same again after.
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 >"$scratch/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
+start_own_x_server "$scratch"
 stop_prefix
-DISPLAY=:$(cat "$scratch/display")
-export DISPLAY
+export DISPLAY=$own_display
 start_prefix
 if wine "$scratch/window_check.exe" "$chosen\\tindaro.exe" </dev/null \
     2>"$scratch/window.log"; then

@@ -20,7 +20,7 @@ namespace windows {
 namespace {
 
 // Only the one user-interface thread runs handlers.
-std::optional<std::string> g_failure;
+FirstFailure g_failure;
 
 // The box that tells the user why the program ends: prompt, then the reason. No window of
 // the program is left to own it.
@@ -40,23 +40,17 @@ QIcon programIcon() {
 }
 
 void noteFailure(std::exception_ptr failure) noexcept {
-    if (g_failure)
-        return;
-    try {
-        g_failure = reasonOf(failure);
-    } catch (...) {
-        g_failure.emplace();
-    }
     // Every event loop running, a box's among them, ends with it.
-    QCoreApplication::exit(kFailedExitCode);
+    if (g_failure.note(failure))
+        QCoreApplication::exit(kFailedExitCode);
 }
 
 std::optional<std::string> notedFailure() {
-    return g_failure;
+    return g_failure.reason();
 }
 
 void forgetFailure() {
-    g_failure.reset();
+    g_failure.forget();
 }
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
@@ -80,14 +74,14 @@ int ProgramApplication::run(const std::function<void(LoadedWindows&)>& start) {
         } catch (...) {
             // Only start() throws here: exec() runs handlers inside the barrier.
             code = kStartFailedExitCode;
-            g_failure = reasonOf(std::current_exception());
+            g_failure.note(std::current_exception());
         }
-        if (g_failure && code != kStartFailedExitCode)
+        if (g_failure.reason() && code != kStartFailedExitCode)
             code = kFailedExitCode;
         // Leaving the block closes whatever window is still loaded, before the box.
     }
-    if (g_failure)
-        showFailure(code == kStartFailedExitCode ? kStartFailedPrompt : kFailedPrompt, *g_failure);
+    if (const auto& reason = g_failure.reason())
+        showFailure(code == kStartFailedExitCode ? kStartFailedPrompt : kFailedPrompt, *reason);
     return code;
 }
 

@@ -10,7 +10,7 @@ namespace windows::win32 {
 namespace {
 
 // Only the one user-interface thread runs handlers.
-std::optional<std::string> g_failure;
+FirstFailure g_failure;
 
 } // namespace
 
@@ -18,18 +18,12 @@ SystemRefused::SystemRefused(std::string_view what)
     : runtime::Error(std::string(what) + " (error " + std::to_string(::GetLastError()) + ")") {}
 
 void noteFailure(std::exception_ptr failure) noexcept {
-    if (g_failure)
-        return;
-    try {
-        g_failure = reasonOf(failure);
-    } catch (...) {
-        g_failure.emplace();
-    }
-    ::PostQuitMessage(kFailedExitCode);
+    if (g_failure.note(failure))
+        ::PostQuitMessage(kFailedExitCode);
 }
 
 std::optional<std::string> notedFailure() {
-    return g_failure;
+    return g_failure.reason();
 }
 
 void showFailure(std::string_view prompt, std::string_view reason) {
