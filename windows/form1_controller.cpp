@@ -96,9 +96,20 @@ bool Controller::mayClose() const {
 }
 
 void Controller::drawModel() {
+    drawOptions(Options::All);
+    drawLabels();
+}
+
+void Controller::drawOptions(Options which) {
     const reader::ControlModel& model = m_reader.model();
-    for (OptionId id = 0; id < kOptionCount; ++id)
-        m_view.drawOption(id, model.option(id), faceOf(model, id));
+    for (OptionId id = 0; id < kOptionCount; ++id) {
+        if (which == Options::All || (which == Options::OnOffer) == onOffer(model, id))
+            m_view.drawOption(id, model.option(id), faceOf(model, id));
+    }
+}
+
+void Controller::drawLabels() {
+    const reader::ControlModel& model = m_reader.model();
     for (std::size_t i = 0; i < reader::kResultLabelNames.size(); ++i) {
         const auto label = static_cast<reader::ResultLabel>(i);
         m_view.drawResult(label, model.caption(label));
@@ -128,13 +139,10 @@ void Controller::drawFollowingFocus(std::optional<std::size_t> focusedBefore) {
     // next control in tab order. So the options now on offer are drawn first, the focus goes
     // to its new place, and only then is the option that had it drawn off offer: the focus
     // moves once, straight to where the reading goes on.
-    const reader::ControlModel& model = m_reader.model();
-    for (OptionId id = 0; id < kOptionCount; ++id) {
-        if (onOffer(model, id))
-            m_view.drawOption(id, model.option(id), faceOf(model, id));
-    }
-    m_view.focusRow(firstFocusRow(model), false);
-    drawModel();
+    drawOptions(Options::OnOffer);
+    m_view.focusRow(firstFocusRow(m_reader.model()), false);
+    drawOptions(Options::OffOffer);
+    drawLabels();
 }
 
 } // namespace windows::form1

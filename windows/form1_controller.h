@@ -85,6 +85,10 @@ private:
     // Shows the rejected value's box and, once it is closed, starts the reading over.
     void rejectValue();
     void drawModel();
+    enum class Options { All, OnOffer, OffOffer };
+    void drawOptions(Options which);
+    // The result and unit labels.
+    void drawLabels();
     // The option of the focused row, if the model has just taken it off offer.
     std::optional<reader::OptionId> optionLosingFocus(std::optional<std::size_t> focused) const;
     // Draws the model after a click; when the click took the focused option off offer, the

@@ -93,7 +93,6 @@ debian_root_new() { # RELEASE DIR
     mkdir -p "$2"
     tar -C "$2" -xf "$tarball"
     cp /etc/resolv.conf "$2/etc/resolv.conf" 2>/dev/null || true
-    echo "$1" >"$2/.tindaro-release"
     local archives=$debian_root_cache/$1-archives
     mkdir -p "$archives"
     # Links where the cache and the root share a file system, copies elsewhere.

@@ -45,14 +45,6 @@ void noteFailure(std::exception_ptr failure) noexcept {
         QCoreApplication::exit(kFailedExitCode);
 }
 
-std::optional<std::string> notedFailure() {
-    return g_failure.reason();
-}
-
-void forgetFailure() {
-    g_failure.forget();
-}
-
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
@@ -63,7 +55,7 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 int ProgramApplication::run(const std::function<void(LoadedWindows&)>& start) {
-    forgetFailure();
+    g_failure.forget();
     int code = 0;
     {
         LoadedWindows loaded;

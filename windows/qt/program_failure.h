@@ -7,17 +7,12 @@
 // catches the rest, from Qt's own handlers.
 
 #include <exception>
-#include <optional>
-#include <string>
 
 namespace windows {
 
 // Keeps the first failure and ends the event loops with kFailedExitCode; later failures,
 // which the first one may well cause, are not kept.
 void noteFailure(std::exception_ptr failure) noexcept;
-// The reason of the failure noted since the last forgetFailure(), if one was.
-std::optional<std::string> notedFailure();
-void forgetFailure();
 
 // Runs handler; an exception it throws is noted, and goes no further.
 template <typename Handler>
