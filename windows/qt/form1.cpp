@@ -56,8 +56,15 @@ void Form1::createWidgets() {
     }
     for (std::size_t i = 0; i < m_results.size(); ++i)
         m_results[i] = m_controls.get<QLabel>(reader::kResultLabelNames[i]);
-    for (std::size_t i = 0; i < m_units.size(); ++i)
+    // A unit letter the reading does not show is drawn as an empty label that stays shown
+    // (drawUnit), so each starts so.
+    for (std::size_t i = 0; i < m_units.size(); ++i) {
         m_units[i] = m_controls.get<QLabel>(reader::kUnitLabelNames[i]);
+        m_unitLetters[i] = m_units[i]->text();
+        m_units[i]->clear();
+        m_units[i]->setAccessibleName(QString());
+        m_units[i]->show();
+    }
 }
 
 void Form1::applyLayout() {
@@ -134,7 +141,16 @@ void Form1::drawResult(reader::ResultLabel result, const std::string& text) {
 }
 
 void Form1::drawUnit(reader::UnitLabel unit, bool visible) {
-    signalBlocking(m_units[static_cast<std::size_t>(unit)])->setHidden(!visible);
+    // Shown or not by its text, never by hiding the widget: Qt's AT-SPI bridge reports a
+    // hidden widget neither VISIBLE nor SHOWING, and on showing it sends "showing" only. A
+    // screen reader that read the window while the letter was hidden keeps it invisible
+    // (Orca 43 then reads "Maximo: 4.935 ohmios"); a change of name reaches every client.
+    const auto i = static_cast<std::size_t>(unit);
+    const QString letter = visible ? m_unitLetters[i] : QString();
+    auto label = signalBlocking(m_units[i]);
+    label->setText(letter);
+    if (label->accessibleName() != letter)
+        label->setAccessibleName(letter);
 }
 
 void Form1::paintNow() {

@@ -63,6 +63,8 @@ private:
     std::array<form1::OptionFace, reader::kOptionCount> m_faces{};
     std::array<QLabel*, reader::kResultLabelNames.size()> m_results{};
     std::array<QLabel*, reader::kUnitLabelNames.size()> m_units{};
+    // Each unit label's letter ("k" or "M"), shown while the reading shows the unit.
+    std::array<QString, reader::kUnitLabelNames.size()> m_unitLetters{};
     QPointer<frmAbout> m_about;
     form1::Controller m_controller{*this};
     bool m_centred = false;

@@ -91,13 +91,13 @@ inline const std::array<ExpectedControl, 34> kExpectedControls{{
     {"Label13", {368, 176, 121, 33}, "Rangos de valores de acuerdo a la tolerancia:"},
     {"Label14", {352, 240, 49, 17}, "Maximo:"},
     {"max", {424, 240, 41, 17}, nullptr},
-    {"Label18", {466, 240, 12, 17}, "k"},
-    {"Label21", {466, 240, 12, 17}, "M"},
+    {"Label18", {466, 240, 12, 17}, nullptr}, // its letter is the reading's to show
+    {"Label21", {466, 240, 12, 17}, nullptr}, // its letter is the reading's to show
     {"Label16", {480, 240, 9, 17}, "\u03A9"},
     {"Label15", {352, 288, 41, 17}, "Minimo:"},
     {"min", {424, 288, 41, 17}, nullptr},
-    {"Label19", {466, 288, 12, 17}, "k"},
-    {"Label20", {466, 288, 12, 17}, "M"},
+    {"Label19", {466, 288, 12, 17}, nullptr}, // its letter is the reading's to show
+    {"Label20", {466, 288, 12, 17}, nullptr}, // its letter is the reading's to show
     {"Label17", {480, 288, 9, 17}, "\u03A9"},
     {"Line1", {336, 0, 1, 393}, nullptr},
     {"Line2", {336, 160, 169, 1}, nullptr},

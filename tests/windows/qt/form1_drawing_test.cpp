@@ -264,9 +264,14 @@ void Form1DrawingTest::unitLabelsAtStart_data() {
 void Form1DrawingTest::unitLabelsAtStart() {
     QFETCH(QString, name);
     QFETCH(bool, shown);
-    const QWidget* label = tests::widgetOf(*m_form, name);
+    QWidget* label = tests::widgetOf(*m_form, name);
     QVERIFY(label != nullptr);
-    QCOMPARE(label->isVisible(), shown);
+    QCOMPARE(tests::unitLetterShown(*m_form, name).isEmpty(), !shown);
+    // A letter not shown yet is still a visible object to a screen reader: one that reads
+    // the window now keeps that state, and would never learn that the letter came.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(accessible != nullptr);
+    QVERIFY(!accessible->state().invisible);
 }
 
 void Form1DrawingTest::toolTips_data() {

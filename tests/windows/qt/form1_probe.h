@@ -36,6 +36,13 @@ inline bool clickAll(const QWidget& form, const QStringList& names) {
     return true;
 }
 
+// The letter a unit label shows, or an empty string where it shows none (hidden, or shown
+// with no text: either way the user sees no letter).
+inline QString unitLetterShown(const QWidget& form, const QString& name) {
+    const auto* label = qobject_cast<const QLabel*>(widgetOf(form, name));
+    return label != nullptr && label->isVisibleTo(&form) ? label->text() : QString();
+}
+
 inline QString captionOf(const QWidget& form, const char* name) {
     const auto* label = qobject_cast<const QLabel*>(widgetOf(form, QString::fromLatin1(name)));
     return label == nullptr ? QStringLiteral("<no label %1>").arg(QLatin1String(name))
@@ -83,10 +90,12 @@ inline QStringList drawnDifferences(const windows::Form1& form) {
         const QString name =
             QString::fromUtf8(reader::kUnitLabelNames[i].data(),
                               static_cast<qsizetype>(reader::kUnitLabelNames[i].size()));
-        const QWidget* label = widgetOf(form, name);
         const bool visible = model.unitVisible(static_cast<reader::UnitLabel>(i));
-        expect(label != nullptr && label->isVisibleTo(&form) == visible,
-               name + QStringLiteral(" Visible"));
+        const QString letter = unitLetterShown(form, name);
+        expect(letter.isEmpty() != visible, name + QStringLiteral(" Visible"));
+        const QWidget* label = widgetOf(form, name);
+        expect(label != nullptr && label->accessibleName() == letter,
+               name + QStringLiteral(" accessible name"));
     }
     return differences;
 }

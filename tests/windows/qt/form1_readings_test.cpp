@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 class Form1ReadingsTest : public QObject {
     Q_OBJECT
@@ -112,11 +113,11 @@ void Form1ReadingsTest::readings() {
     const QStringList labels{"Labeld", "ko", "mo", "tol", "max", "min"};
     for (qsizetype i = 0; i < labels.size(); ++i)
         QCOMPARE(tests::captionOf(*m_form, qPrintable(labels[i])), captions[i]);
-    for (const char* unit : {"Label18", "Label19", "Label21", "Label20"}) {
-        const QWidget* label = tests::widgetOf(*m_form, QString::fromLatin1(unit));
-        QVERIFY(label != nullptr);
-        QCOMPARE(label->isVisible(), unitsShown.contains(QLatin1String(unit)));
-    }
+    const std::pair<QString, QString> unitLetters[] = {{"Label18", "k"}, {"Label19", "k"},
+                                                       {"Label21", "M"}, {"Label20", "M"}};
+    for (const auto& [unit, letter] : unitLetters)
+        QCOMPARE(tests::unitLetterShown(*m_form, unit),
+                 unitsShown.contains(unit) ? letter : QString());
     // The Result stage: each chosen colour stays in its column, disabled; nothing is on
     // offer; only the tolerance just chosen carries the mark.
     for (const QString& name : clicks) {
