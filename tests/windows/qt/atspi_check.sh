@@ -3,15 +3,17 @@
 # this gives atspi_check.py all three and nothing of the user's own session. Needs Xvfb,
 # dbus-run-session, dbus-send, pkill and Debian's python3-pyatspi; with --wayland, a
 # headless Weston instead of Xvfb, and the program on Qt's Wayland platform (package
-# qt6-wayland), as a Wayland desktop starts it.
-#   atspi_check.sh [--wayland] PROGRAM
+# qt6-wayland), as a Wayland desktop starts it. With --orca, orca_check.py instead: what
+# Debian's Orca says of the program (needs orca and xdotool).
+#   atspi_check.sh [--wayland | --orca] PROGRAM
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 wayland=
-if [ "$1" = --wayland ]; then
-    wayland=--wayland
-    shift
-fi
+check=atspi_check.py
+case "$1" in
+--wayland) wayland=--wayland; shift ;;
+--orca) check=orca_check.py; shift ;;
+esac
 program="$1"
 
 # Waits for a server's file in the scratch folder to appear; says what the server logged if
@@ -54,7 +56,9 @@ if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
         DISPLAY=":$(cat "$scratch/display")"
         export DISPLAY
     fi
-    dbus-run-session -- "$0" "$program"
+    # Orca keeps its settings under the home folder: one of its own, not the user's.
+    export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+    TINDARO_ATSPI_CHECK=$check dbus-run-session -- "$0" "$program"
     exit
 fi
 
@@ -69,4 +73,4 @@ for _ in $(seq 300); do
         >/dev/null 2>&1 && break
     sleep 0.1
 done
-/usr/bin/python3 "$here/atspi_check.py" "$program"
+/usr/bin/python3 "$here/$TINDARO_ATSPI_CHECK" "$program"
