@@ -113,8 +113,8 @@ void Form1ReadingsTest::readings() {
     const QStringList labels{"Labeld", "ko", "mo", "tol", "max", "min"};
     for (qsizetype i = 0; i < labels.size(); ++i)
         QCOMPARE(tests::captionOf(*m_form, qPrintable(labels[i])), captions[i]);
-    const std::pair<QString, QString> unitLetters[] = {{"Label18", "k"}, {"Label19", "k"},
-                                                       {"Label21", "M"}, {"Label20", "M"}};
+    const std::pair<QString, QString> unitLetters[] = {
+        {"Label18", "k"}, {"Label19", "k"}, {"Label21", "M"}, {"Label20", "M"}};
     for (const auto& [unit, letter] : unitLetters)
         QCOMPARE(tests::unitLetterShown(*m_form, unit),
                  unitsShown.contains(unit) ? letter : QString());

@@ -15,10 +15,13 @@
 #include "windows/frm_about_layout.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
 #include <oleacc.h>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -246,6 +249,50 @@ TEST_F(AccessibilityTest, APressWhileABoxIsOpenRunsNothing) {
     EXPECT_EQ(m_program.shownFrmAbout(), nullptr);
     EXPECT_TRUE(form1.showsOracle()) << "the rejected reading under the box";
     ASSERT_TRUE(form1.closeRejectedBox());
+}
+
+// A screen reader that read the window before the reading came and holds the objects it
+// read: once the reading shows a limit's unit, the same objects say so, name it and place it
+// where the letter is drawn.
+TEST_F(AccessibilityTest, ObjectsReadBeforeTheReadingGiveItsUnits) {
+    struct Unit {
+        std::string_view name;
+        std::string letter;
+        bool shownFor4700;
+    };
+    const Unit units[] = {{"Label18", "k", true},
+                          {"Label19", "k", true},
+                          {"Label21", "M", false},
+                          {"Label20", "M", false}};
+    std::vector<std::unique_ptr<Accessible>> held;
+    for (const Unit& unit : units) {
+        held.push_back(std::make_unique<Accessible>(form1Control(m_program.form1(), unit.name)));
+        ASSERT_TRUE(*held.back());
+        EXPECT_TRUE(held.back()->number(&IAccessible::get_accState) & STATE_SYSTEM_INVISIBLE)
+            << unit.name << " at the start";
+    }
+    DrivenForm1 form1(m_program);
+    ASSERT_TRUE(form1.clickAll({"amarillo1", "violeta2", "rojo3", "oro2"}));
+    ASSERT_EQ(textOf(form1Control(m_program.form1(), "max")), "4.935");
+    for (std::size_t i = 0; i < std::size(units); ++i) {
+        const Unit& unit = units[i];
+        SCOPED_TRACE(std::string(unit.name));
+        const Accessible& object = *held[i];
+        const long state = object.number(&IAccessible::get_accState);
+        EXPECT_EQ((state & STATE_SYSTEM_INVISIBLE) == 0, unit.shownFor4700) << std::hex << state;
+        if (!unit.shownFor4700)
+            continue;
+        EXPECT_EQ(object.text(&IAccessible::get_accName), unit.letter);
+        long left = 0, top = 0, width = 0, height = 0;
+        ASSERT_EQ(object->accLocation(&left, &top, &width, &height, Accessible::self()), S_OK);
+        RECT drawn{};
+        ASSERT_TRUE(::GetWindowRect(form1Control(m_program.form1(), unit.name), &drawn));
+        EXPECT_EQ(left, drawn.left);
+        EXPECT_EQ(top, drawn.top);
+        EXPECT_EQ(width, drawn.right - drawn.left);
+        EXPECT_EQ(height, drawn.bottom - drawn.top);
+        EXPECT_GT(width, 0);
+    }
 }
 
 // A client that read frmAbout's buttons and holds their objects after the dialog is closed:
