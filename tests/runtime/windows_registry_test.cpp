@@ -18,7 +18,9 @@ using namespace std::string_literals;
 using runtime::kHkeyCurrentUser;
 
 const std::string kStale = "held before";
-const std::string kParentKey = "Software\\Tindaro Tests";
+// Each test's key sits directly under Software, named after the test and its process: no
+// test has a key that another may be creating one under while it is deleted.
+const std::string kKeyPrefix = "Software\\Tindaro Test ";
 
 // The real registry, with each call's handle and result noted on the way through.
 class CountingRegistry : public runtime::Registry {
@@ -71,7 +73,7 @@ void expectClosedWhatItOpened(const CountingRegistry& registry) {
 class WindowsRegistryTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_keyName = kParentKey + "\\" + tests::uniqueTestName();
+        m_keyName = kKeyPrefix + tests::uniqueTestName();
         ASSERT_EQ(::RegCreateKeyExA(tests::rootKey(kHkeyCurrentUser), m_keyName.c_str(), 0, nullptr,
                                     0, KEY_ALL_ACCESS, nullptr, &m_key, nullptr),
                   ERROR_SUCCESS);
@@ -82,8 +84,6 @@ protected:
             ::RegCloseKey(m_key);
         const HKEY user = tests::rootKey(kHkeyCurrentUser);
         EXPECT_EQ(::RegDeleteTreeA(user, m_keyName.c_str()), ERROR_SUCCESS);
-        // Fails while another test still has its key there; the last one out removes it.
-        ::RegDeleteKeyA(user, kParentKey.c_str());
     }
 
     void setValue(const std::string& name, DWORD type, const std::string& bytes) {

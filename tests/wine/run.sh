@@ -102,13 +102,40 @@ wine regedit /S "Z:${scratch//\//\\}\\settings.reg" </dev/null
 
 # Every pass runs, whatever the one before it found; the run fails if any of them did.
 failed=0
-# Wine itself now and then fails to end a test program that has passed ("Inconsistency
-# detected by ld.so: dl-fini.c ... _dl_fini: Assertion", on a loaded machine): a test that
-# fails is run once more, and fails the run only if it fails again.
-retry=(--repeat until-pass:2)
 # TINDARO_WINE_TESTS, a ctest -R pattern, runs only the tests it matches (for working on a few).
-retry+=(${TINDARO_WINE_TESTS:+-R "$TINDARO_WINE_TESTS"})
-ctest --test-dir "$build" --output-on-failure "${retry[@]}" -LE gui -j "$(nproc)" || failed=1
+only=(${TINDARO_WINE_TESTS:+-R "$TINDARO_WINE_TESTS"})
+
+# The numbers of the tests the last ctest run failed in which every test case passed and Wine
+# then failed to end the program ("Inconsistency detected by ld.so: dl-fini.c ... _dl_fini:
+# Assertion", seen on a loaded machine); nothing if any other test failed.
+failed_only_at_exit() {
+    awk '
+        FNR == NR { split($0, f, ":"); failed[f[2]] = f[1]; next }
+        /^[0-9]+\/[0-9]+ Testing: / { name = substr($0, index($0, ": ") + 2); text[name] = ""; next }
+        { text[name] = text[name] "\n" $0 }
+        END {
+            for (n in failed) {
+                t = text[n]
+                if (index(t, "Inconsistency detected by ld.so") == 0 || index(t, "[  PASSED  ]") == 0 ||
+                    index(t, "[  FAILED  ]") != 0)
+                    exit 1
+                numbers = numbers "," failed[n]
+            }
+            print substr(numbers, 2)
+        }' "$build/Testing/Temporary/LastTestsFailed.log" "$build/Testing/Temporary/LastTest.log"
+}
+
+# One ctest pass, no test run twice: a failure fails the run, but for the failure above, which
+# is Wine's and not the test's: those tests, and only they, run once more.
+run_tests() {
+    ctest --test-dir "$build" --output-on-failure "${only[@]}" "$@" && return 0
+    local numbers
+    numbers=$(failed_only_at_exit) && [ -n "$numbers" ] || return 1
+    echo "$0: Wine failed to end tests $numbers after they passed; running them once more" >&2
+    ctest --test-dir "$build" --output-on-failure -I "0,0,0,$numbers"
+}
+
+run_tests -LE gui -j "$(nproc)" || failed=1
 
 # Xvfb picks a display no other X server holds and says which (-displayfd); a display
 # number chosen beforehand can still be held by a server that is only now going away.
@@ -123,7 +150,7 @@ export DISPLAY=":$(cat "$scratch/display")"
 # The desktop was made without a display, and every window would be refused.
 restart_wineserver
 
-TINDARO_EXPECTED_DPI=96 ctest --test-dir "$build" --output-on-failure "${retry[@]}" -L gui ||
+TINDARO_EXPECTED_DPI=96 run_tests -L gui ||
     failed=1
 
 # The DPI tests (label gui_dpi) again with the screen at another DPI, which the server takes
@@ -133,7 +160,7 @@ dpi_pass() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
         >>"$scratch/wineboot.log" 2>&1 </dev/null
     restart_wineserver
-    TINDARO_EXPECTED_DPI=$dpi ctest --test-dir "$build" --output-on-failure "${retry[@]}" \
+    TINDARO_EXPECTED_DPI=$dpi run_tests \
         -L gui_dpi || failed=1
 }
 
@@ -162,6 +189,6 @@ REGEDIT4
 COLOURS
 wine regedit /S "Z:${scratch//\//\\}\\black.reg" </dev/null
 restart_wineserver
-TINDARO_EXPECTED_DPI=96 ctest --test-dir "$build" --output-on-failure "${retry[@]}" \
+TINDARO_EXPECTED_DPI=96 run_tests \
     -R 'DrawingTest|HighContrast' || failed=1
 exit "$failed"
