@@ -153,13 +153,21 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"BlackOnABlackWindow", offeredFace(id("negro2")).swatch, kBlackWindow, true},
         EdgeCase{"RedOnTheDialogGrey", offeredFace(id("rojo1")).swatch, kDialogGrey, false},
         EdgeCase{"BlackOnTheDialogGrey", offeredFace(id("negro2")).swatch, kDialogGrey, false},
-        EdgeCase{"WhiteOnABlackWindow", offeredFace(id("blanco1")).swatch, kBlackWindow, false}),
+        EdgeCase{"WhiteOnABlackWindow", offeredFace(id("blanco1")).swatch, kBlackWindow, false},
+        // 1.37:1, between the 1.5:1 below which an edge is drawn and what a looser rule takes.
+        EdgeCase{"GreenOnAWhiteWindow", {0, 255, 0}, {255, 255, 255}, true},
+        // 1.67:1, just above it.
+        EdgeCase{"GreyOnAWhiteWindow", {200, 200, 200}, {255, 255, 255}, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ContrastRatio, RunsFromOneToTwentyOne) {
     EXPECT_DOUBLE_EQ(windows::form1::contrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
     EXPECT_DOUBLE_EQ(windows::form1::contrastRatio({255, 255, 255}, {0, 0, 0}), 21.0);
     EXPECT_DOUBLE_EQ(windows::form1::contrastRatio({128, 128, 128}, {128, 128, 128}), 1.0);
+    // Each primary by its own weight: red 0.2126, green 0.7152, blue 0.0722 of the luminance.
+    EXPECT_NEAR(windows::form1::contrastRatio({255, 0, 0}, {0, 0, 0}), 5.25, 0.01);
+    EXPECT_NEAR(windows::form1::contrastRatio({0, 255, 0}, {0, 0, 0}), 15.30, 0.01);
+    EXPECT_NEAR(windows::form1::contrastRatio({0, 0, 255}, {0, 0, 0}), 2.44, 0.01);
     // WCAG's own example: #767676 on white is 4.54:1.
     EXPECT_NEAR(windows::form1::contrastRatio({118, 118, 118}, {255, 255, 255}), 4.54, 0.01);
 }

@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,22 @@ TEST_F(DrawingTest, ChosenCaptionsAreAsReadableAsOnOffer) {
     }
 }
 
+// The colours whose swatch stands out less than 1.5:1 from each face these tests may run on:
+// Wine's light grey, Windows' own, and the black of the high-contrast pass (tests/wine/run.sh).
+struct FaceEdges {
+    reader::Rgb face;
+    std::vector<std::string_view> edgedColours;
+};
+const FaceEdges kFaceEdges[] = {
+    // amarillo 1.02:1, oro 1.05, blanco 1.09, plata 1.21, verde 1.26; naranja 2.31 the least
+    // of the rest.
+    {{245, 245, 245}, {"Amarillo", "Verde", "Blanco", "Oro", "Plata"}},
+    // amarillo 1.06:1, oro 1.10, blanco 1.14, plata 1.16, verde 1.20; naranja 2.21.
+    {{240, 240, 240}, {"Amarillo", "Verde", "Blanco", "Oro", "Plata"}},
+    // negro 1:1; azul 2.44:1 the least of the rest.
+    {{0, 0, 0}, {"Negro"}},
+};
+
 TEST_F(DrawingTest, OnlySwatchesThatDoNotStandOutHaveAnEdge) {
     const ClientImage image = capture();
     ASSERT_FALSE(image.empty());
@@ -158,20 +176,23 @@ TEST_F(DrawingTest, OnlySwatchesThatDoNotStandOutHaveAnEdge) {
     const COLORREF text = ::GetSysColor(COLOR_BTNTEXT);
     const reader::Rgb dialogFace{GetRValue(face), GetGValue(face), GetBValue(face)};
     const reader::Rgb dialogText{GetRValue(text), GetGValue(text), GetBValue(text)};
-    int edges = 0;
+    const auto expected =
+        std::find_if(std::begin(kFaceEdges), std::end(kFaceEdges),
+                     [&](const FaceEdges& row) { return row.face == dialogFace; });
+    ASSERT_NE(expected, std::end(kFaceEdges))
+        << "no expectation for a face of " << int{dialogFace.red} << " " << int{dialogFace.green}
+        << " " << int{dialogFace.blue};
     for (reader::OptionId id = 0; id < reader::kOptionCount; ++id) {
         const std::string_view name = reader::kOptions[id].name;
-        const reader::Rgb swatch = offeredFace(id).swatch;
-        const bool edge = windows::form1::needsEdge(swatch, dialogFace);
-        edges += edge ? 1 : 0;
+        const std::string_view colour = reader::colourOf(id).caption;
+        const bool edge = std::find(expected->edgedColours.begin(), expected->edgedColours.end(),
+                                    colour) != expected->edgedColours.end();
         // The right edge a quarter down: clear of the mark, the caption and the neighbours.
         const windows::PixelRect rect = rectOf(name);
         const reader::Rgb shown = image.at(rect.left + rect.width - 1, rect.top + rect.height / 4);
-        EXPECT_EQ(distance(shown, edge ? dialogText : swatch), 0)
+        EXPECT_EQ(distance(shown, edge ? dialogText : offeredFace(id).swatch), 0)
             << name << (edge ? " has no edge" : " has an edge it should not have");
     }
-    // White and silver at least, on the light grey of a default scheme.
-    EXPECT_GE(edges, 2);
 }
 
 TEST_F(DrawingTest, TheOhmSignIsAGlyphNotTheMissingCharacterBox) {
