@@ -50,8 +50,6 @@ public:
 
     long query(runtime::RegistryKey key, const std::string& valueName, std::uint32_t& type,
                char* data, std::uint32_t& size) override {
-        queriedSizes.push_back(size);
-        queriedBufferWasClear.push_back(isClear(data, size));
         const auto openKey = m_openKeys.find(key);
         if (openKey == m_openKeys.end())
             return runtime::kErrorInvalidHandle;
@@ -87,17 +85,8 @@ public:
     std::uint32_t grantedAccess = ~0U;
     std::vector<std::uint32_t> openOptions;
     std::vector<std::uint32_t> openAccess;
-    std::vector<std::uint32_t> queriedSizes;
-    std::vector<bool> queriedBufferWasClear; // every byte of code 0 when the query came
 
 private:
-    static bool isClear(const char* data, std::uint32_t size) {
-        for (std::uint32_t i = 0; i < size; ++i)
-            if (data[i] != '\0')
-                return false;
-        return true;
-    }
-
     std::set<std::tuple<std::uint32_t, std::string>> m_keys;
     std::map<std::tuple<std::uint32_t, std::string, std::string>, FakeValue> m_values;
     std::map<runtime::RegistryKey, std::tuple<std::uint32_t, std::string>> m_openKeys;

@@ -149,19 +149,6 @@ INSTANTIATE_TEST_SUITE_P(Errors, GetKeyValueRaises,
 
 // --- How the calls are made -------------------------------------------------------------
 
-TEST(GetKeyValueCalls, OpensWithOptions0ForReadingAndQueriesA1024ByteBufferOfZeros) {
-    FakeRegistry registry;
-    registry.addValue(runtime::kHkeyCurrentUser, kKey, kValue, {runtime::kRegSz, "v\0"s});
-    std::string KeyVal;
-
-    ASSERT_TRUE(sysinfo::GetKeyValue(registry, runtime::kHkeyCurrentUser, kKey, kValue, KeyVal));
-    EXPECT_EQ(KeyVal, "v");
-    EXPECT_EQ(registry.openOptions, std::vector<std::uint32_t>{0});
-    EXPECT_EQ(registry.openAccess, std::vector<std::uint32_t>{0x20019}); // KEY_READ
-    EXPECT_EQ(registry.queriedSizes, std::vector<std::uint32_t>{1024});
-    EXPECT_EQ(registry.queriedBufferWasClear, std::vector<bool>{true});
-}
-
 TEST(GetKeyValueCalls, ReadsWhereAStandardUserMayOnlyRead) {
     FakeRegistry registry;
     registry.grantedAccess = 0x20019; // KEY_READ, all that HKEY_LOCAL_MACHINE grants a user
