@@ -137,14 +137,25 @@ TEST_F(AccessibilityTest, AnOptionIsItsColourAndItsBand) {
 struct KindRole {
     windows::ControlKind kind;
     long role;
-    bool pressable;
+    const char* defaultAction; // what a screen reader says a press does; none if not pressable
+    bool pressable() const { return defaultAction != nullptr; }
 };
+// The names a standard radio button and push button of a Spanish Windows give their action.
 constexpr KindRole kKindRoles[] = {
-    {windows::ControlKind::Option, ROLE_SYSTEM_RADIOBUTTON, true},
-    {windows::ControlKind::Button, ROLE_SYSTEM_PUSHBUTTON, true},
-    {windows::ControlKind::Label, ROLE_SYSTEM_STATICTEXT, false},
-    {windows::ControlKind::Picture, ROLE_SYSTEM_GRAPHIC, false},
+    {windows::ControlKind::Option, ROLE_SYSTEM_RADIOBUTTON, "Marcar"},
+    {windows::ControlKind::Button, ROLE_SYSTEM_PUSHBUTTON, "Presionar"},
+    {windows::ControlKind::Label, ROLE_SYSTEM_STATICTEXT, nullptr},
+    {windows::ControlKind::Picture, ROLE_SYSTEM_GRAPHIC, nullptr},
 };
+
+// The control with the keyboard focus in the thread of window, as the system knows it.
+HWND focusOfThreadOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
 
 // Every control of window has its kind's role; an option's state is its option's in model.
 void expectRolesAndStates(HWND window, std::span<const windows::ControlSpec> table,
@@ -161,13 +172,15 @@ void expectRolesAndStates(HWND window, std::span<const windows::ControlSpec> tab
                 expected = &kindRole;
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(accessible.number(&IAccessible::get_accRole), expected->role);
-        EXPECT_EQ(accessible.text(&IAccessible::get_accDefaultAction) != "<none>",
-                  expected->pressable);
+        EXPECT_EQ(accessible.text(&IAccessible::get_accDefaultAction),
+                  expected->pressable() ? expected->defaultAction : "<none>");
         const long state = accessible.number(&IAccessible::get_accState);
+        EXPECT_EQ((state & STATE_SYSTEM_FOCUSED) != 0,
+                  controlOf(window, table, row.name) == focusOfThreadOf(window));
         const auto option = reader::findOption(row.name);
         if (model == nullptr || row.kind != windows::ControlKind::Option || !option) {
             // A button can always take the focus; a label or picture never.
-            EXPECT_EQ((state & STATE_SYSTEM_FOCUSABLE) != 0, expected->pressable);
+            EXPECT_EQ((state & STATE_SYSTEM_FOCUSABLE) != 0, expected->pressable());
             continue;
         }
         const reader::OptionState& want = model->option(*option);
@@ -181,6 +194,8 @@ void expectRolesAndStates(HWND window, std::span<const windows::ControlSpec> tab
 
 TEST_F(AccessibilityTest, EveryControlHasTheRoleOfItsKindAndTheStateOfTheReading) {
     DrivenForm1 form1(m_program);
+    // The focus is on the first option on offer, so that one control says it is focused.
+    ASSERT_NE(focusOfThreadOf(m_program.form1()), nullptr);
     {
         SCOPED_TRACE("Form1 at the start");
         expectRolesAndStates(m_program.form1(), windows::form1::controls(),
