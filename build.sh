@@ -23,7 +23,7 @@ wine_packages=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 fonts-dejavu-e
 screenshot_packages=(imagemagick)
 
 # What makes and checks the packages in dist/ (packaging/), beside the two lists above.
-package_packages=(dpkg-dev file lintian wixl msitools zip unzip)
+package_packages=(dpkg-dev file lintian wixl msitools zip unzip x11-utils)
 
 # What makes the clean Debian roots that the Debian package is installed in, and that
 # test-in runs the test command in (tests/roots/debian_root.sh).

@@ -85,8 +85,13 @@ expect_refused "a package without its manual page" \
 wrong_class=$(spoilt_deb wrong-class sed -i 's/^StartupWMClass=.*/StartupWMClass=Otro/' \
     usr/share/applications/org.tindaro.Tindaro.desktop)
 expect_refused "a package whose entry names another window class" \
-    "FAIL: $first_release: the running window's WM_CLASS is the entry's StartupWMClass, Otro" \
+    "FAIL: $first_release: the running window's class is the entry's StartupWMClass: 'Tindaro', expected 'Otro'" \
     packaging/debian/check_deb.sh "$wrong_class"
+lower_class=$(spoilt_deb lower-class sed -i 's/^StartupWMClass=.*/StartupWMClass=tindaro/' \
+    usr/share/applications/org.tindaro.Tindaro.desktop)
+expect_refused "a package whose entry names the window's class in other case" \
+    "FAIL: $first_release: the running window's class is the entry's StartupWMClass: 'Tindaro', expected 'tindaro'" \
+    packaging/debian/check_deb.sh "$lower_class"
 
 # --- An installer whose program stays behind when it is uninstalled (msidbComponentAttributes
 # Permanent, 16, beside the 256 of a 64-bit component).

@@ -29,7 +29,7 @@ here=$(dirname "$(realpath "$0")")
 top=$(realpath "$here/../..")
 font_copyright=/usr/share/doc/fonts-dejavu-extra/copyright
 
-for tool in lintian dpkg-deb readelf desktop-file-validate Xvfb xdotool; do
+for tool in lintian dpkg-deb readelf desktop-file-validate Xvfb xdotool xprop; do
     command -v "$tool" >/dev/null || {
         echo "$0: $tool is missing" >&2
         exit 1
@@ -190,20 +190,24 @@ check_in_root() { # RELEASE
         desktop-file-validate "$machine${desktop_files[0]}"
     wm_class=$(sed -n 's/^StartupWMClass=//p' "$machine${desktop_files[0]}")
     expect_success "$release: the installed entry names a StartupWMClass" test -n "$wm_class"
-    # The program's window on this check's X server, found by the class the entry names.
+    # The program's window on this check's X server, and its class as the window says it
+    # (WM_CLASS holds the instance, then the class): a desktop matches StartupWMClass with
+    # the class exactly, case and all.
     "${in_root[@]}" QT_QPA_PLATFORM=xcb DISPLAY="$display" -- timeout 30 /usr/bin/tindaro \
         >"$scratch/xcb.log" 2>&1 &
-    local program=$! found
-    found=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --class "^$wm_class\$" |
+    local program=$! found class=
+    found=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Tindaro$' |
         head -n 1 || true)
     # Ended by the process id its window gives (the roots share this machine's processes);
     # a window not found ends at its timeout.
     if [ -n "$found" ]; then
+        class=$(DISPLAY=$display xprop -id "$found" WM_CLASS |
+            sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
         kill "$(DISPLAY=$display xdotool getwindowpid "$found")" 2>/dev/null || true
     fi
     wait "$program" 2>/dev/null || true
-    expect_success "$release: the running window's WM_CLASS is the entry's StartupWMClass, $wm_class" \
-        test -n "$found"
+    expect_equal "$release: the running window's class is the entry's StartupWMClass" \
+        "$class" "$wm_class"
 
     if "${in_root[@]}" DEBIAN_FRONTEND=noninteractive -- apt-get remove -y -q tindaro \
         >"$scratch/apt.log" 2>&1; then
