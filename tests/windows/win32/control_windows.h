@@ -7,10 +7,18 @@
 #include "windows/layout_table.h"
 
 #include <map>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 #include <windows.h>
+
+namespace windows {
+// A rectangle as a failed comparison prints it.
+inline void PrintTo(const PixelRect& rect, std::ostream* out) {
+    *out << "(" << rect.left << ", " << rect.top << ") " << rect.width << "x" << rect.height;
+}
+} // namespace windows
 
 namespace tests::win32 {
 

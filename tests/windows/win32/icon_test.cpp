@@ -3,13 +3,10 @@
 // windows, as only there the icons they hold can be measured.
 
 #include "expected_dpi.h"
-#include "windows/win32/form1.h"
-#include "windows/win32/loaded_windows.h"
-#include "windows/win32/program.h"
+#include "own_form1.h"
 #include "windows/win32/resource_ids.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <set>
 
 namespace {
@@ -57,22 +54,11 @@ TEST(ProgramIcon, HoldsEverySizeFrom16To256) {
     EXPECT_EQ(sizes, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 }
 
-class Form1Icons : public testing::Test {
+class Form1Icons : public tests::win32::OwnForm1 {
 protected:
-    void SetUp() override {
-        const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-        windows::win32::registerWindowClasses(instance);
-        m_loaded = std::make_unique<windows::win32::LoadedWindows>(
-            instance, windows::win32::createOwnerWindow(instance));
-        m_form = &m_loaded->load(std::make_unique<windows::win32::Form1>(*m_loaded));
-    }
-
     HICON icon(WPARAM which) const {
-        return reinterpret_cast<HICON>(::SendMessageW(m_form->hwnd(), WM_GETICON, which, 0));
+        return reinterpret_cast<HICON>(::SendMessageW(form(), WM_GETICON, which, 0));
     }
-
-    std::unique_ptr<windows::win32::LoadedWindows> m_loaded;
-    windows::win32::LoadedWindow* m_form = nullptr;
 };
 
 TEST_F(Form1Icons, AreTheSizesOfItsDpi) {
@@ -84,8 +70,8 @@ TEST_F(Form1Icons, AreTheSizesOfItsDpi) {
 TEST_F(Form1Icons, AreLoadedAgainWhenTheDpiChanges) {
     // What Windows sends when the window moves to a monitor of 192 DPI (Wine never does).
     RECT suggested{};
-    ::GetWindowRect(m_form->hwnd(), &suggested);
-    ::SendMessageW(m_form->hwnd(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+    ::GetWindowRect(form(), &suggested);
+    ::SendMessageW(form(), WM_DPICHANGED, MAKEWPARAM(192, 192),
                    reinterpret_cast<LPARAM>(&suggested));
     EXPECT_EQ(widthOf(icon(ICON_SMALL)), 32);
     EXPECT_EQ(widthOf(icon(ICON_BIG)), 64);

@@ -11,13 +11,6 @@
 #include "windows/win32/control_ids.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
-
-namespace windows {
-inline void PrintTo(const PixelRect& rect, std::ostream* out) {
-    *out << "(" << rect.left << ", " << rect.top << ") " << rect.width << "x" << rect.height;
-}
-} // namespace windows
 
 namespace {
 

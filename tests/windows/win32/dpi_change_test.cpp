@@ -1,0 +1,164 @@
+// Form1 moved to a monitor of 192 DPI, as Windows tells it (Wine never does): the size it asks
+// for before the move, every control at its place for the new DPI, the fonts of the old DPI
+// given back, and the tooltip of "?" on its button. Inside the process that makes the window,
+// as only there the messages can be sent and the fonts looked at.
+
+#include "control_windows.h"
+#include "expected_dpi.h"
+#include "own_form1.h"
+#include "windows/form1_layout.h"
+#include "windows/win32/control_ids.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tests::win32::rectInParent;
+
+class DpiChange : public tests::win32::OwnForm1 {
+protected:
+    HWND child(std::string_view name) const {
+        const auto table = windows::form1::controls();
+        return ::GetDlgItem(form(), windows::win32::controlId(windows::rowOf(table, name)));
+    }
+
+    // What Windows sends when the window moves to a monitor of dpi: the size it would have
+    // there, then the move itself with the rectangle that size makes.
+    SIZE moveTo(UINT dpi) const {
+        SIZE size{};
+        const LRESULT answered =
+            ::SendMessageW(form(), WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size));
+        EXPECT_EQ(answered, TRUE) << "WM_GETDPISCALEDSIZE not answered";
+        RECT now{};
+        ::GetWindowRect(form(), &now);
+        RECT suggested{now.left, now.top, now.left + size.cx, now.top + size.cy};
+        ::SendMessageW(form(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                       reinterpret_cast<LPARAM>(&suggested));
+        return size;
+    }
+
+    std::set<HFONT> childFonts() const {
+        std::set<HFONT> fonts;
+        for (HWND control = ::GetWindow(form(), GW_CHILD); control != nullptr;
+             control = ::GetWindow(control, GW_HWNDNEXT))
+            if (const auto font =
+                    reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)))
+                fonts.insert(font);
+        return fonts;
+    }
+};
+
+// The window Windows makes for a client of 1010 x 786 pixels (7575 x 5895 twips at 192 DPI)
+// with Form1's border at that DPI.
+TEST_F(DpiChange, TheSizeAskedForIsTheClientsAtTheNewDpiInItsBorder) {
+    RECT expected{0, 0, 1010, 786};
+    ASSERT_TRUE(::AdjustWindowRectExForDpi(
+        &expected, static_cast<DWORD>(::GetWindowLongPtrW(form(), GWL_STYLE)), FALSE,
+        static_cast<DWORD>(::GetWindowLongPtrW(form(), GWL_EXSTYLE)), 192));
+    const SIZE size = moveTo(192);
+    EXPECT_EQ(size.cx, expected.right - expected.left);
+    EXPECT_EQ(size.cy, expected.bottom - expected.top);
+    // (The client the move leaves is the system's to say: here the window's border stays the
+    // old DPI's, and a window taller than the test's screen is cut to it.)
+}
+
+// Twips at 192 DPI are 7.5 to the pixel; every rectangle below is its row's twips so divided.
+TEST_F(DpiChange, EveryControlMovesToItsPlaceAtTheNewDpi) {
+    struct Place {
+        const char* name;
+        windows::PixelRect at192;
+    };
+    const Place places[] = {
+        {"Label1", {32, 16, 98, 50}},     // 240, 120, 735, 375
+        {"Labeld", {848, 80, 98, 34}},    // 6360, 600, 735, 255
+        {"Command1", {688, 656, 82, 66}}, // 5160, 4920, 615, 495
+        {"acercade", {928, 656, 66, 66}}, // 6960, 4920, 495, 495
+    };
+    moveTo(192);
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        EXPECT_EQ(rectInParent(child(place.name)), place.at192);
+    }
+    // And the rest of the table as it converts.
+    const auto table = windows::form1::controls();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const HWND control = ::GetDlgItem(form(), windows::win32::controlId(row));
+        if (control == nullptr && table[row].kind == windows::ControlKind::Line)
+            continue;
+        SCOPED_TRACE(std::string(table[row].name));
+        EXPECT_EQ(rectInParent(control), windows::pixelRect(table[row], 192, 192));
+    }
+}
+
+// The fonts of the old DPI are deleted once the controls have the new ones, and the new ones
+// are twice as tall at twice the DPI.
+TEST_F(DpiChange, TheOldDpisFontsAreGivenBack) {
+    const int startDpi = tests::win32::expectedDpi();
+    const auto heightOf = [](HFONT font) {
+        LOGFONTW face{};
+        ::GetObjectW(font, sizeof face, &face);
+        return face.lfHeight < 0 ? -face.lfHeight : face.lfHeight;
+    };
+    const HFONT captionFont =
+        reinterpret_cast<HFONT>(::SendMessageW(child("Labeld"), WM_GETFONT, 0, 0));
+    ASSERT_NE(captionFont, nullptr);
+    const long startHeight = heightOf(captionFont);
+    const std::set<HFONT> before = childFonts();
+
+    moveTo(static_cast<UINT>(startDpi * 2));
+    const std::set<HFONT> after = childFonts();
+    for (const HFONT font : before) {
+        if (after.count(font) == 0) {
+            EXPECT_EQ(::GetObjectType(font), 0U) << "a font of the old DPI still exists";
+        }
+    }
+    const HFONT bigger = reinterpret_cast<HFONT>(::SendMessageW(child("Labeld"), WM_GETFONT, 0, 0));
+    EXPECT_NE(bigger, captionFont);
+    EXPECT_NEAR(heightOf(bigger), 2 * startHeight, 1);
+
+    moveTo(static_cast<UINT>(startDpi));
+    for (const HFONT font : after) {
+        if (childFonts().count(font) == 0) {
+            EXPECT_EQ(::GetObjectType(font), 0U) << "a font of the doubled DPI still exists";
+        }
+    }
+}
+
+// "?" says what it does when the pointer rests on it: a tooltip window that Form1 owns, with
+// one tool, the button, and its text.
+TEST_F(DpiChange, TheQuestionMarksTooltipIsAcercaDe) {
+    const HWND button = child(windows::form1::kAcercadeName);
+    ASSERT_NE(button, nullptr);
+    // The tooltip is made when the pointer first comes to a control that has one.
+    ::SendMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    std::vector<HWND> tips;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t name[64] = {};
+            ::GetClassNameW(window, name, 64);
+            if (std::wstring(name) == TOOLTIPS_CLASSW)
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tips));
+    ASSERT_EQ(tips.size(), 1U);
+    const HWND tip = tips[0];
+    EXPECT_EQ(::GetWindow(tip, GW_OWNER), form());
+    ASSERT_EQ(::SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+    wchar_t text[80] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.lpszText = text;
+    ASSERT_TRUE(::SendMessageW(tip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(tool.hwnd, form());
+    EXPECT_EQ(tool.uId, reinterpret_cast<UINT_PTR>(button));
+    EXPECT_TRUE(tool.uFlags & TTF_IDISHWND);
+    EXPECT_EQ(std::wstring(text), L"Acerca de");
+}
+
+} // namespace
