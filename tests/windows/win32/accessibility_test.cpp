@@ -14,6 +14,7 @@
 #include "windows/form1_layout.h"
 #include "windows/frm_about_layout.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
@@ -21,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -263,6 +265,35 @@ TEST_F(AccessibilityTest, APressWhileABoxIsOpenRunsNothing) {
     EXPECT_EQ(m_program.messageBoxes().size(), 1U);
     EXPECT_EQ(m_program.shownFrmAbout(), nullptr);
     EXPECT_TRUE(form1.showsOracle()) << "the rejected reading under the box";
+    ASSERT_TRUE(form1.closeRejectedBox());
+}
+
+// A screen reader's press is posted to the window, not run inside the client's call: one
+// that opens the rejected value's box returns while the box is open.
+TEST_F(AccessibilityTest, APressThatOpensABoxReturnsWhileItIsOpen) {
+    DrivenForm1 form1(m_program);
+    // grey, black, red: 8000, not in E12.
+    ASSERT_TRUE(form1.clickAll({"gris1", "negro2", "rojo3"}));
+    const HWND oro2 = form1Control(m_program.form1(), "oro2");
+    std::atomic<bool> returned{false};
+    std::thread client([&] {
+        ::CoInitialize(nullptr);
+        {
+            const Accessible option(oro2);
+            if (option)
+                option->accDoDefaultAction(Accessible::self());
+        }
+        returned = true;
+        ::CoUninitialize();
+    });
+    const bool returnedFirst = waitUntil([&] { return returned.load(); });
+    const bool boxOpened = waitUntil([&] { return m_program.messageBoxes().size() == 1; });
+    if (!returnedFirst && boxOpened)
+        form1.closeRejectedBox(); // lets a press that waits for the box's end return
+    client.join();
+    EXPECT_TRUE(returnedFirst) << "the press waited for the box";
+    ASSERT_TRUE(boxOpened);
+    form1.clickOracleOnly("oro2");
     ASSERT_TRUE(form1.closeRejectedBox());
 }
 

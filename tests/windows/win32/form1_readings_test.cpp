@@ -169,6 +169,19 @@ TEST_F(Form1ReadingsTest, TheMarkedOptionRunsAgainAfterAReset) {
     }
 }
 
+// A click notice that names an option's ID but comes from another window (here a neighbour
+// option's) is nobody's click: only the control of that row speaks for it.
+TEST_F(Form1ReadingsTest, AClickFromAWindowThatIsNotTheControlChangesNothing) {
+    const HWND form = m_program.form1();
+    const HWND rojo1 = form1Control(form, "rojo1");
+    const HWND verde1 = form1Control(form, "verde1");
+    ASSERT_TRUE(::PostMessageW(form, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(rojo1), BN_CLICKED),
+                               reinterpret_cast<LPARAM>(verde1)));
+    m_program.settle();
+    EXPECT_TRUE(m_form1.showsOracle()) << "the notice was taken for a click on rojo1";
+    ASSERT_TRUE(m_form1.click("rojo1"));
+}
+
 // Posted to an option the user could not click, hidden or disabled, a click must change
 // nothing; the window still answers the next real click as the model does.
 TEST_F(Form1ReadingsTest, ClicksOnHiddenOrDisabledOptionsChangeNothing) {
