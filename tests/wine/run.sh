@@ -111,13 +111,14 @@ only=(${TINDARO_WINE_TESTS:+-R "$TINDARO_WINE_TESTS"})
 failed_only_at_exit() {
     awk '
         FNR == NR { split($0, f, ":"); failed[f[2]] = f[1]; next }
-        /^[0-9]+\/[0-9]+ Testing: / { name = substr($0, index($0, ": ") + 2); text[name] = ""; next }
-        { text[name] = text[name] "\n" $0 }
+        /^[0-9]+\/[0-9]+ Testing: / { name = substr($0, index($0, ": ") + 2); next }
+        !(name in failed) { next }
+        index($0, "Inconsistency detected by ld.so") { atExit[name] = 1 }
+        index($0, "[  PASSED  ]") { passed[name] = 1 }
+        index($0, "[  FAILED  ]") { failedCase[name] = 1 }
         END {
             for (n in failed) {
-                t = text[n]
-                if (index(t, "Inconsistency detected by ld.so") == 0 || index(t, "[  PASSED  ]") == 0 ||
-                    index(t, "[  FAILED  ]") != 0)
+                if (!(n in atExit) || !(n in passed) || (n in failedCase))
                     exit 1
                 numbers = numbers "," failed[n]
             }
