@@ -87,6 +87,16 @@ wrong_class=$(spoilt_deb wrong-class sed -i 's/^StartupWMClass=.*/StartupWMClass
 expect_refused "a package whose entry names another window class" \
     "FAIL: $first_release: the running window's class is the entry's StartupWMClass: 'Tindaro', expected 'Otro'" \
     packaging/debian/check_deb.sh "$wrong_class"
+lintian_warning=$(spoilt_deb lintian-warning chmod 0775 usr/bin/tindaro)
+expect_refused "a package that lintian warns of (a program of mode 0775)" \
+    "FAIL: lintian: ended with 2, with: W: non-standard-executable-perm" \
+    packaging/debian/check_deb.sh "$lintian_warning"
+# A file that a removal leaves: a conffile stays until the package is purged.
+conffile=$(spoilt_deb conffile sh -c \
+    'mkdir -p etc && echo x >etc/tindaro.conf && echo /etc/tindaro.conf >>DEBIAN/conffiles')
+expect_refused "a package whose removal leaves a file behind" \
+    "FAIL: $first_release: removed: none of the package's files is left: '/etc/tindaro.conf', expected ''" \
+    packaging/debian/check_deb.sh "$conffile"
 lower_class=$(spoilt_deb lower-class sed -i 's/^StartupWMClass=.*/StartupWMClass=tindaro/' \
     usr/share/applications/org.tindaro.Tindaro.desktop)
 expect_refused "a package whose entry names the window's class in other case" \
@@ -99,6 +109,16 @@ permanent=$(copy_of_dist permanent)
 msibuild "$permanent/tindaro.msi" -q "UPDATE Component SET Attributes = 272 WHERE Component = 'Program'"
 expect_refused "an installer whose uninstall leaves tindaro.exe behind" \
     "FAIL: uninstalled: the chosen folder is gone" packaging/windows/check_msi.sh "$permanent"
+# --- An installer whose uninstall leaves a registry value and nothing else: the Start menu's
+# component made permanent (260, a 64-bit component keyed by a registry value, plus 16) and
+# its shortcut taken out, so that only its HKCU value is left behind.
+registry_only=$(copy_of_dist registry-only)
+msibuild "$registry_only/tindaro.msi" -q \
+    "UPDATE Component SET Attributes = 276 WHERE Component = 'StartMenuShortcut'"
+msibuild "$registry_only/tindaro.msi" -q "DELETE FROM Shortcut WHERE Component_ = 'StartMenuShortcut'"
+expect_refused "an installer whose uninstall leaves a registry value behind" \
+    "FAIL: uninstalled: nothing of Tindaro in the registry" \
+    packaging/windows/check_msi.sh "$registry_only"
 
 if [ "$failed" -ne 0 ]; then
     echo "checks_seen_failing: $failed check(s) let a bad package through" >&2
