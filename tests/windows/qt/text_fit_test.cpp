@@ -19,11 +19,14 @@
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QtMath>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,6 +44,36 @@ bool fitsButton(const QAbstractButton& button) {
     const QRect needed = button.fontMetrics().boundingRect(
         room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, button.text());
     return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// The pixels of text that fall outside label when Qt's painter draws it there in the label's
+// font, laid out in the label's contents as a QLabel lays out its text (its alignment, its
+// wrap), on a canvas wide enough that nothing is cut: a QLabel itself cuts what runs over,
+// so what it would lose shows here. Drawn at the screen's pixel ratio, as the label is.
+int inkOutside(const QLabel& label, const QString& text) {
+    constexpr int kMargin = 60;
+    const qreal ratio = label.devicePixelRatioF();
+    const QRect room = label.contentsRect().translated(kMargin, kMargin);
+    const QSize canvas = label.size() + QSize(2 * kMargin, 2 * kMargin);
+    QImage image(canvas * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(label.font());
+        painter.setPen(Qt::black);
+        const int wrap = label.wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0;
+        painter.drawText(room, static_cast<int>(label.alignment()) | wrap | Qt::TextDontClip, text);
+    }
+    const QRect inside(QPoint(qFloor(kMargin * ratio), qFloor(kMargin * ratio)),
+                       QPoint(qCeil((kMargin + label.width()) * ratio) - 1,
+                              qCeil((kMargin + label.height()) * ratio) - 1));
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!inside.contains(x, y) && qGray(image.pixel(x, y)) < 160)
+                ++outside;
+    return outside;
 }
 
 // Each figure the reader writes into each result label over all complete readings.
@@ -135,6 +168,7 @@ void TextFitTest::checkCaption(const QWidget& window) {
         QVERIFY2(windows::fitsLabel(*label, label->font(), label->text()),
                  qPrintable(label->text() +
                             QStringLiteral(" at %1 pt").arg(label->font().pointSizeF())));
+        QCOMPARE(inkOutside(*label, label->text()), 0);
     } else {
         const auto* button = qobject_cast<const QAbstractButton*>(widget);
         QVERIFY(button != nullptr);
@@ -174,6 +208,7 @@ void TextFitTest::everyReadingFits() {
     QVERIFY(label != nullptr);
     QVERIFY2(windows::fitsLabel(*label, label->font(), figure),
              qPrintable(QStringLiteral("at %1 pt").arg(label->font().pointSizeF())));
+    QCOMPARE(inkOutside(*label, figure), 0);
 }
 
 void TextFitTest::noShownTextsTouch_data() {
