@@ -78,4 +78,47 @@ std::vector<TextSpan> shownTextSpans(HWND window, std::span<const windows::Contr
     return spans;
 }
 
+int inkOutsideLabel(HWND label, std::wstring_view text) {
+    constexpr int kMargin = 80;
+    RECT client{};
+    ::GetClientRect(label, &client);
+    const int width = client.right + 2 * kMargin;
+    const int height = client.bottom + 2 * kMargin;
+    const WindowDc screen(nullptr);
+    const HDC dc = ::CreateCompatibleDC(screen.get());
+    const HBITMAP canvas = ::CreateCompatibleBitmap(screen.get(), width, height);
+    const HGDIOBJ oldBitmap = ::SelectObject(dc, canvas);
+    RECT all{0, 0, width, height};
+    ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    const HGDIOBJ oldFont =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    ::SetTextColor(dc, RGB(0, 0, 0));
+    ::SetBkMode(dc, TRANSPARENT);
+    // As a STATIC control of these styles draws its text.
+    const LONG style = ::GetWindowLongW(label, GWL_STYLE);
+    UINT format = DT_WORDBREAK | DT_EXPANDTABS | DT_NOCLIP;
+    if ((style & SS_TYPEMASK) == SS_RIGHT)
+        format |= DT_RIGHT;
+    else if ((style & SS_TYPEMASK) == SS_CENTER)
+        format |= DT_CENTER;
+    if ((style & SS_NOPREFIX) != 0)
+        format |= DT_NOPREFIX;
+    RECT room{kMargin, kMargin, kMargin + client.right, kMargin + client.bottom};
+    ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), &room, format);
+    int outside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool inside = x >= kMargin && x < kMargin + client.right && y >= kMargin &&
+                                y < kMargin + client.bottom;
+            const COLORREF pixel = ::GetPixel(dc, x, y);
+            if (!inside && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 160)
+                ++outside;
+        }
+    ::SelectObject(dc, oldFont);
+    ::SelectObject(dc, oldBitmap);
+    ::DeleteObject(canvas);
+    ::DeleteDC(dc);
+    return outside;
+}
+
 } // namespace tests::win32

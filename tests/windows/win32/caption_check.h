@@ -33,4 +33,10 @@ std::vector<CaptionFit> checkCaptionFits(HWND window, std::span<const windows::C
 // the label's font needs for it, placed as the label aligns it.
 std::vector<TextSpan> shownTextSpans(HWND window, std::span<const windows::ControlSpec> table);
 
+// The pixels of text that fall outside a label when the system draws it in the label's font
+// and the label's own alignment and line breaking, laid out in the label's client area but on
+// a canvas wide enough that nothing is cut: the STATIC control itself cuts what runs over.
+// By GDI's drawing, not by the windows' own measure.
+int inkOutsideLabel(HWND label, std::wstring_view text);
+
 } // namespace tests::win32

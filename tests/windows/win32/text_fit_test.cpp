@@ -15,6 +15,7 @@
 #include "windows/win32/frm_about.h"
 #include "windows/win32/loaded_windows.h"
 #include "windows/win32/program.h"
+#include "windows/win32/win32_text.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ namespace {
 
 using tests::win32::CaptionFit;
 using tests::win32::checkCaptionFits;
+using tests::win32::inkOutsideLabel;
 
 // A click of the named control of Form1, as its button sends it.
 void clickControl(HWND form, std::string_view name) {
@@ -74,6 +76,31 @@ TEST_F(TextFit, EveryCaptionOfForm1Fits) {
 
 TEST_F(TextFit, EveryCaptionOfFrmAboutFits) {
     expectAllFit(checkCaptionFits(m_about->hwnd(), windows::frm_about::controls()));
+}
+
+// What the system draws of each label's caption, and of a result label's widest figure, in
+// the label's font, stays inside the label.
+void expectInkInside(HWND window, std::span<const windows::ControlSpec> table) {
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const windows::ControlSpec& control = table[row];
+        const HWND label = ::GetDlgItem(window, windows::win32::controlId(row));
+        if (control.kind != windows::ControlKind::Label || label == nullptr)
+            continue;
+        SCOPED_TRACE(std::string(control.name));
+        EXPECT_EQ(inkOutsideLabel(label, windows::win32::windowText(label)), 0);
+        if (!control.widest.empty()) {
+            EXPECT_EQ(inkOutsideLabel(label, windows::win32::toWide(control.widest)), 0)
+                << "its widest figure";
+        }
+    }
+}
+
+TEST_F(TextFit, WhatEachLabelOfForm1DrawsStaysInsideIt) {
+    expectInkInside(m_form->hwnd(), windows::form1::controls());
+}
+
+TEST_F(TextFit, WhatEachLabelOfFrmAboutDrawsStaysInsideIt) {
+    expectInkInside(m_about->hwnd(), windows::frm_about::controls());
 }
 
 // The captions of one group are one size, read back from the fonts the controls have, and
