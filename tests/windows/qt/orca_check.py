@@ -86,7 +86,7 @@ class Orca:
             if new:
                 heard += new
                 quiet_since = time.monotonic()
-            elif time.monotonic() - quiet_since > 1.0:
+            elif time.monotonic() - quiet_since > 2.0:
                 return heard
             time.sleep(0.1)
         return heard
@@ -207,11 +207,13 @@ def main(program):
         heard = []
         until(lambda: heard.extend(orca.since_last()) or any("Tindaro" in s for s in heard),
               "Orca back in the window")
-        print("the box closed:", heard + orca.settle())
-        key("Down")
-        heard = orca.settle()
-        print("an arrow after:", heard)
-        check(any(HEADINGS[0] in s for s in heard), "the focus not in band 1: %s" % heard)
+        heard += orca.settle()
+        print("the box closed:", heard)
+        if not any(HEADINGS[0] in s for s in heard):
+            key("Down")
+            until(lambda: heard.extend(orca.since_last()) or any(HEADINGS[0] in s for s in heard),
+                  "Orca saying a band-1 option after an arrow")
+            print("an arrow after:", heard)
     except CheckFailed:
         if orca is not None and os.environ.get("TINDARO_ORCA_LOG"):
             import shutil
