@@ -88,8 +88,9 @@ expect_refused "a package whose entry names another window class" \
     "FAIL: $first_release: the running window's class is the entry's StartupWMClass: 'Tindaro', expected 'Otro'" \
     packaging/debian/check_deb.sh "$wrong_class"
 lintian_warning=$(spoilt_deb lintian-warning chmod 0775 usr/bin/tindaro)
+# Debian 13's lintian also names the metainfo's missing home page, before this one.
 expect_refused "a package that lintian warns of (a program of mode 0775)" \
-    "FAIL: lintian: ended with 2, with: W: non-standard-executable-perm" \
+    "W: non-standard-executable-perm" \
     packaging/debian/check_deb.sh "$lintian_warning"
 # A file that a removal leaves: a conffile stays until the package is purged.
 conffile=$(spoilt_deb conffile sh -c \

@@ -72,7 +72,8 @@ lintian_status=0
 lintian --fail-on error,warning --display-info "$deb" >"$scratch/lintian" 2>&1 ||
     lintian_status=$?
 grep -v 'running with root privileges' "$scratch/lintian" || true
-lintian_findings=$(awk '/^[EW]: / { print $1, $3 }' "$scratch/lintian" | sort -u)
+# One line, each finding once: "W: tag, W: other-tag".
+lintian_findings=$(awk '/^[EW]: / { print $1, $3 }' "$scratch/lintian" | sort -u | paste -sd, - | sed 's/,/, /g')
 packed_metainfo=$scratch/org.tindaro.Tindaro.metainfo.xml
 dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/metainfo/org.tindaro.Tindaro.metainfo.xml \
     >"$packed_metainfo" 2>/dev/null || true
