@@ -86,6 +86,7 @@ wine cmd /c exit >>"$scratch/wineboot.log" 2>&1 </dev/null
 # - the faces of Windows' dialogs are DejaVu Sans (faces.sh);
 # - 96 DPI, the tables' own scale, for the first pass.
 tindaro_wine_faces "$scratch"
+export TINDARO_EXPECTED_FACES=dejavu
 cat >"$scratch/settings.reg" <<'SETTINGS'
 REGEDIT4
 
@@ -169,6 +170,7 @@ dpi_pass() {
 # stand-in for Windows' metrics, whose Tahoma has no ohm sign.
 dpi_pass 144
 tindaro_wine_own_faces "$scratch"
+export TINDARO_EXPECTED_FACES=wine
 dpi_pass 144
 dpi_pass 96
 

@@ -85,15 +85,15 @@ int inkOutsideLabel(HWND label, std::wstring_view text) {
     const int width = client.right + 2 * kMargin;
     const int height = client.bottom + 2 * kMargin;
     const WindowDc screen(nullptr);
-    const HDC dc = ::CreateCompatibleDC(screen.get());
-    const HBITMAP canvas = ::CreateCompatibleBitmap(screen.get(), width, height);
-    const HGDIOBJ oldBitmap = ::SelectObject(dc, canvas);
+    const Owned<HDC> dc(::CreateCompatibleDC(screen.get()));
+    const Owned<HBITMAP> canvas(::CreateCompatibleBitmap(screen.get(), width, height));
+    const Selected onCanvas(dc.get(), canvas.get());
     RECT all{0, 0, width, height};
-    ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    const HGDIOBJ oldFont =
-        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
-    ::SetTextColor(dc, RGB(0, 0, 0));
-    ::SetBkMode(dc, TRANSPARENT);
+    ::FillRect(dc.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    const Selected inFont(dc.get(),
+                          reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    ::SetTextColor(dc.get(), RGB(0, 0, 0));
+    ::SetBkMode(dc.get(), TRANSPARENT);
     // As a STATIC control of these styles draws its text.
     const LONG style = ::GetWindowLongW(label, GWL_STYLE);
     UINT format = DT_WORDBREAK | DT_EXPANDTABS | DT_NOCLIP;
@@ -104,21 +104,39 @@ int inkOutsideLabel(HWND label, std::wstring_view text) {
     if ((style & SS_NOPREFIX) != 0)
         format |= DT_NOPREFIX;
     RECT room{kMargin, kMargin, kMargin + client.right, kMargin + client.bottom};
-    ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), &room, format);
+    ::DrawTextW(dc.get(), text.data(), static_cast<int>(text.size()), &room, format);
     int outside = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const bool inside = x >= kMargin && x < kMargin + client.right && y >= kMargin &&
                                 y < kMargin + client.bottom;
-            const COLORREF pixel = ::GetPixel(dc, x, y);
+            const COLORREF pixel = ::GetPixel(dc.get(), x, y);
             if (!inside && GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 160)
                 ++outside;
         }
-    ::SelectObject(dc, oldFont);
-    ::SelectObject(dc, oldBitmap);
-    ::DeleteObject(canvas);
-    ::DeleteDC(dc);
     return outside;
+}
+
+std::vector<InkOutside> labelsWithInkOutside(HWND window,
+                                             std::span<const windows::ControlSpec> table) {
+    std::vector<InkOutside> found;
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const windows::ControlSpec& control = table[row];
+        const HWND label = ::GetDlgItem(window, controlId(row));
+        if (control.kind != windows::ControlKind::Label || label == nullptr)
+            continue;
+        if (const int pixels = inkOutsideLabel(label, windowText(label)); pixels > 0)
+            found.push_back({control.name, "its caption", pixels});
+        if (control.widest.empty())
+            continue;
+        if (const int pixels = inkOutsideLabel(label, toWide(control.widest)); pixels > 0)
+            found.push_back({control.name, "its widest figure", pixels});
+    }
+    return found;
+}
+
+void PrintTo(const InkOutside& ink, std::ostream* out) {
+    *out << ink.name << ", " << ink.what << ": " << ink.pixels << " pixels outside";
 }
 
 } // namespace tests::win32

@@ -8,6 +8,7 @@
 #include "support/text_spans.h"
 #include "windows/layout_table.h"
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,5 +39,16 @@ std::vector<TextSpan> shownTextSpans(HWND window, std::span<const windows::Contr
 // a canvas wide enough that nothing is cut: the STATIC control itself cuts what runs over.
 // By GDI's drawing, not by the windows' own measure.
 int inkOutsideLabel(HWND label, std::wstring_view text);
+
+// Each label of window, made from table, whose caption or widest figure so drawn has ink
+// outside it.
+struct InkOutside {
+    std::string_view name; // the row of the window's table
+    const char* what;      // "its caption" or "its widest figure"
+    int pixels;
+};
+std::vector<InkOutside> labelsWithInkOutside(HWND window,
+                                             std::span<const windows::ControlSpec> table);
+void PrintTo(const InkOutside& ink, std::ostream* out);
 
 } // namespace tests::win32

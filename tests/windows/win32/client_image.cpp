@@ -89,13 +89,13 @@ ClientImage ClientImage::of(HWND window) {
 }
 
 ClientImage ClientImage::ofText(const std::wstring& text, const wchar_t* face, double pointSize,
-                                int dpi) {
+                                int dpi, BYTE quality) {
     const HDC screen = ::GetDC(nullptr);
     const HDC memory = ::CreateCompatibleDC(screen);
     LOGFONTW look{};
     look.lfHeight = -static_cast<LONG>(std::lround(pointSize * dpi / 72.0));
     look.lfCharSet = DEFAULT_CHARSET;
-    look.lfQuality = NONANTIALIASED_QUALITY;
+    look.lfQuality = quality;
     ::wcsncpy(look.lfFaceName, face, LF_FACESIZE - 1);
     const HFONT font = ::CreateFontIndirectW(&look);
     const HGDIOBJ previousFont = ::SelectObject(memory, font);
@@ -146,6 +146,22 @@ Ink inkOf(const ClientImage& image, const windows::PixelRect& area, reader::Rgb 
     if (ink.count > 0)
         ink.box = {left, top, right - left + 1, bottom - top + 1};
     return ink;
+}
+
+int inkDifference(const InkedArea& one, const InkedArea& other) {
+    const Ink a = inkOf(one.image, one.area, one.ground);
+    const Ink b = inkOf(other.image, other.area, other.ground);
+    const int width = std::max(a.box.width, b.box.width);
+    const int height = std::max(a.box.height, b.box.height);
+    const auto inkAt = [](const InkedArea& in, const Ink& ink, int x, int y) {
+        return x < ink.box.width && y < ink.box.height &&
+               inked(in.image, ink.box.left + x, ink.box.top + y, in.ground);
+    };
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            differing += inkAt(one, a, x, y) != inkAt(other, b, x, y) ? 1 : 0;
+    return differing;
 }
 
 bool isHollowRectangle(const ClientImage& image, const windows::PixelRect& area,

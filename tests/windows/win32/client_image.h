@@ -16,9 +16,10 @@ class ClientImage {
 public:
     // The window's client area as it is on the screen now; empty if it cannot be read.
     static ClientImage of(HWND window);
-    // text in black on white, in face at pointSize for dpi, in an image of the text's size.
+    // text in black on white, in face at pointSize for dpi, in an image of the text's size;
+    // unsmoothed unless quality says otherwise.
     static ClientImage ofText(const std::wstring& text, const wchar_t* face, double pointSize,
-                              int dpi);
+                              int dpi, BYTE quality = NONANTIALIASED_QUALITY);
 
     bool empty() const { return m_pixels.empty(); }
     int width() const { return m_width; }
@@ -39,6 +40,15 @@ struct Ink {
     windows::PixelRect box{}; // of the ink; empty when count is 0
 };
 Ink inkOf(const ClientImage& image, const windows::PixelRect& area, reader::Rgb ground);
+
+// How many pixels differ between the ink of two areas, laid over each other at the top left
+// of their ink: 0 for one glyph drawn twice alike, more the more two glyphs differ.
+struct InkedArea {
+    const ClientImage& image;
+    windows::PixelRect area;
+    reader::Rgb ground;
+};
+int inkDifference(const InkedArea& one, const InkedArea& other);
 
 // Whether the ink is a hollow rectangle, the box fonts draw for a character they lack:
 // every pixel of the box's edge inked, none inside.

@@ -1,8 +1,9 @@
 // Form1 moved to a monitor of 192 DPI, as Windows tells it (Wine never does): the size it asks
-// for before the move, every control at its place for the new DPI, the fonts of the old DPI
-// given back, and the tooltip of "?" on its button. Inside the process that makes the window,
-// as only there the messages can be sent and the fonts looked at.
+// for before the move, every control at its place for the new DPI with its caption fitting,
+// the fonts of the old DPI given back, and the tooltip of "?" on its button. Inside the process
+// that makes the window, as only there the messages can be sent and the fonts looked at.
 
+#include "caption_check.h"
 #include "control_windows.h"
 #include "expected_dpi.h"
 #include "own_form1.h"
@@ -92,6 +93,19 @@ TEST_F(DpiChange, EveryControlMovesToItsPlaceAtTheNewDpi) {
         SCOPED_TRACE(std::string(table[row].name));
         EXPECT_EQ(rectInParent(control), windows::pixelRect(table[row], 192, 192));
     }
+}
+
+// At the new DPI every caption still fits its control, by the windows' own measure and by
+// what the system draws of it.
+TEST_F(DpiChange, EveryCaptionFitsAtTheNewDpi) {
+    moveTo(192);
+    for (const tests::win32::CaptionFit& fit :
+         tests::win32::checkCaptionFits(form(), windows::form1::controls())) {
+        EXPECT_TRUE(fit.captionFits) << fit.name << ": its caption, font height " << fit.fontHeight;
+        EXPECT_TRUE(fit.widestFits) << fit.name << ": its widest figure";
+    }
+    const auto outside = tests::win32::labelsWithInkOutside(form(), windows::form1::controls());
+    EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
 }
 
 // The fonts of the old DPI are deleted once the controls have the new ones, and the new ones

@@ -8,6 +8,7 @@
 #include "control_windows.h"
 #include "driven_form1.h"
 #include "expected_dpi.h"
+#include "expected_faces.h"
 #include "key_input.h"
 #include "tindaro_process.h"
 #include "windows/form1_layout.h"
@@ -215,6 +216,42 @@ TEST_F(DrawingTest, TheOhmSignIsAGlyphNotTheMissingCharacterBox) {
     const Ink ink = inkOf(image, label, ground);
     EXPECT_GT(ink.count, 0) << "Label6 draws nothing";
     EXPECT_FALSE(isHollowRectangle(image, label, ground)) << "Label6 draws the missing glyph";
+}
+
+TEST_F(DrawingTest, TheOhmSignIsDrawnInTheFirstFaceThatHasIt) {
+    // With DejaVu Sans Condensed as the dialogs' face the sign is the face's own. Wine's own
+    // Tahoma lacks it, and no Segoe UI, Arial or Microsoft Sans Serif is there to have it:
+    // then it is Symbol's "W", the ohm sign of the symbol character set.
+    const bool symbol = withWinesOwnFaces();
+    EXPECT_EQ(textOf(form1Control(m_program.form1(), "Label6")), symbol ? "W" : "\u03A9");
+
+    // And it is drawn in that face: its ink is much nearer that glyph, drawn here alone, than
+    // any other the sign could have become, under half as far. (A sign in the wrong face may
+    // also be cut, or made smaller to fit, and then be like none of them.)
+    struct Glyph {
+        const wchar_t* text;
+        const wchar_t* face;
+    };
+    const Glyph expected = symbol ? Glyph{L"W", L"Symbol"} : Glyph{L"\u03A9", L"MS Shell Dlg 2"};
+    const Glyph others[] = {{L"W", L"MS Shell Dlg 2"},
+                            symbol ? Glyph{L"\u03A9", L"MS Shell Dlg 2"} : Glyph{L"W", L"Symbol"}};
+    const ClientImage image = capture();
+    ASSERT_FALSE(image.empty());
+    const windows::PixelRect label = rectOf("Label6");
+    const InkedArea drawn{image, label, image.at(label.left, label.top)};
+    const auto differenceFrom = [&](const Glyph& glyph) {
+        // In the quality the window's fonts ask for.
+        const ClientImage alone = ClientImage::ofText(
+            glyph.text, glyph.face, windows::form1::kOhmPointSize, expectedDpi(), DEFAULT_QUALITY);
+        return inkDifference(drawn,
+                             {alone, {0, 0, alone.width(), alone.height()}, {255, 255, 255}});
+    };
+    const int fromExpected = differenceFrom(expected);
+    for (const Glyph& other : others) {
+        EXPECT_LT(2 * fromExpected, differenceFrom(other))
+            << "Label6 looks too like \"" << (other.text[0] == L'W' ? "W" : "\u03A9") << "\" in "
+            << (other.face[0] == L'S' ? "Symbol" : "MS Shell Dlg 2");
+    }
 }
 
 } // namespace

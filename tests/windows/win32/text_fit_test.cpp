@@ -28,7 +28,7 @@ namespace {
 
 using tests::win32::CaptionFit;
 using tests::win32::checkCaptionFits;
-using tests::win32::inkOutsideLabel;
+using tests::win32::labelsWithInkOutside;
 
 // A click of the named control of Form1, as its button sends it.
 void clickControl(HWND form, std::string_view name) {
@@ -80,27 +80,14 @@ TEST_F(TextFit, EveryCaptionOfFrmAboutFits) {
 
 // What the system draws of each label's caption, and of a result label's widest figure, in
 // the label's font, stays inside the label.
-void expectInkInside(HWND window, std::span<const windows::ControlSpec> table) {
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        const windows::ControlSpec& control = table[row];
-        const HWND label = ::GetDlgItem(window, windows::win32::controlId(row));
-        if (control.kind != windows::ControlKind::Label || label == nullptr)
-            continue;
-        SCOPED_TRACE(std::string(control.name));
-        EXPECT_EQ(inkOutsideLabel(label, windows::win32::windowText(label)), 0);
-        if (!control.widest.empty()) {
-            EXPECT_EQ(inkOutsideLabel(label, windows::win32::toWide(control.widest)), 0)
-                << "its widest figure";
-        }
-    }
-}
-
 TEST_F(TextFit, WhatEachLabelOfForm1DrawsStaysInsideIt) {
-    expectInkInside(m_form->hwnd(), windows::form1::controls());
+    const auto outside = labelsWithInkOutside(m_form->hwnd(), windows::form1::controls());
+    EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
 }
 
 TEST_F(TextFit, WhatEachLabelOfFrmAboutDrawsStaysInsideIt) {
-    expectInkInside(m_about->hwnd(), windows::frm_about::controls());
+    const auto outside = labelsWithInkOutside(m_about->hwnd(), windows::frm_about::controls());
+    EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
 }
 
 // The captions of one group are one size, read back from the fonts the controls have, and
