@@ -38,6 +38,9 @@ protected:
 
     // Types key into frmAbout, which must be in front for it.
     void typeIntoAbout(WORD key, std::initializer_list<WORD> modifiers = {}) {
+        // Once the program has taken what the window system still says of the dialog closed
+        // just before and of this one opened: Wine 10 lost one Esc in eight typed before.
+        m_program.settle();
         ASSERT_TRUE(bringToFront(m_about)) << "frmAbout could not be brought to the front";
         typeKey(key, modifiers);
     }

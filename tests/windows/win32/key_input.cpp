@@ -20,10 +20,18 @@ INPUT keyEvent(WORD key, bool up) {
 } // namespace
 
 bool bringToFront(HWND window) {
-    if (::GetForegroundWindow() == window)
+    // Keys go to the focus, which the window's thread sets only as it takes the activation
+    // in: a key typed in between reaches no control of the window.
+    const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+    const auto inFront = [window, thread] {
+        const HWND focus = focusOf(thread);
+        return ::GetForegroundWindow() == window &&
+               (focus == window || ::IsChild(window, focus) != FALSE);
+    };
+    if (inFront())
         return true;
     ::SetForegroundWindow(window);
-    return waitUntil([window] { return ::GetForegroundWindow() == window; });
+    return waitUntil(inFront);
 }
 
 void typeKey(WORD key, std::initializer_list<WORD> modifiers) {

@@ -8,7 +8,7 @@
 
 namespace tests::win32 {
 
-// Whether window is (or, asked, became) the foreground window.
+// Whether window is (or, asked, became) the foreground window with the keyboard focus in it.
 bool bringToFront(HWND window);
 
 // Presses and releases key, with the modifiers held down around it.
