@@ -22,11 +22,8 @@ void keep(const T& drawn) {
 
 // A window that shows nothing: what is left to time is the controller and the reader.
 class NoWindow final : public windows::form1::View {
-    void drawOption(reader::OptionId, const reader::OptionState& state,
-                    const windows::form1::OptionFace& face) override {
-        keep(state);
-        keep(face);
-    }
+    void drawOption(reader::OptionId, const reader::OptionState& state) override { keep(state); }
+    void drawFace(reader::OptionId id) override { keep(id); }
     void drawResult(reader::ResultLabel, const std::string& caption) override { keep(caption); }
     void drawUnit(reader::UnitLabel, bool) override {}
     void paintNow() override {}

@@ -28,8 +28,9 @@ ControlStart startOf(std::size_t row) {
     return tableStart(controls()[row]);
 }
 
-OptionFace startFaceOf(reader::OptionId id) {
-    return faceOf(atStart(), id);
+Controller::Controller(View& view) : m_view(view) {
+    for (OptionId id = 0; id < kOptionCount; ++id)
+        m_faces[id] = faceOf(m_reader.model(), id);
 }
 
 void Controller::start() {
@@ -40,23 +41,25 @@ void Controller::start() {
 ClickOutcome Controller::clicked(std::size_t row) {
     // No action behind an open box, however the click came: a screen reader's press or a
     // posted click reach a window that the box's modality keeps from the mouse.
-    if (messageBoxOpen() || row >= controls().size())
+    if (messageBoxOpen())
         return ClickOutcome::Ignored;
     if (const auto option = optionOfRow(row))
         return optionClicked(*option);
 
-    const std::string_view name = controls()[row].name;
-    if (name == kOtraName) {
+    switch (row) {
+    case kOtraRow:
         m_reader.reset();
         drawModel();
-    } else if (name == kCommand1Name) {
+        return ClickOutcome::Taken;
+    case kCommand1Row:
         m_view.closeWindow();
-    } else if (name == kAcercadeName) {
+        return ClickOutcome::Taken;
+    case kAcercadeRow:
         m_view.openAbout();
-    } else {
+        return ClickOutcome::Taken;
+    default:
         return ClickOutcome::Ignored;
     }
-    return ClickOutcome::Taken;
 }
 
 ClickOutcome Controller::optionClicked(OptionId option) {
@@ -103,8 +106,13 @@ void Controller::drawModel() {
 void Controller::drawOptions(Options which) {
     const reader::ControlModel& model = m_reader.model();
     for (OptionId id = 0; id < kOptionCount; ++id) {
-        if (which == Options::All || (which == Options::OnOffer) == onOffer(model, id))
-            m_view.drawOption(id, model.option(id), faceOf(model, id));
+        if (which != Options::All && (which == Options::OnOffer) != onOffer(model, id))
+            continue;
+        if (const OptionFace face = faceOf(model, id); face != m_faces[id]) {
+            m_faces[id] = face;
+            m_view.drawFace(id);
+        }
+        m_view.drawOption(id, model.option(id));
     }
 }
 

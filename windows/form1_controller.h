@@ -14,6 +14,7 @@
 #include "reader/colour_code_reader.h"
 #include "windows/layout_table.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -29,9 +30,10 @@ public:
     // reports as a user's action, and without moving the keyboard focus: an option taken off
     // offer lets the focus go (to no control) rather than hand it to a neighbour, since where
     // it goes is the controller's to say (focusRow).
-    // face: its swatch and its caption's colour now (option_face.h).
-    virtual void drawOption(reader::OptionId id, const reader::OptionState& state,
-                            const OptionFace& face) = 0;
+    virtual void drawOption(reader::OptionId id, const reader::OptionState& state) = 0;
+    // Only when the option's face changes: its swatch and its caption's colour (option_face.h).
+    // The view paints the option in the controller's face(id), which is this one from now on.
+    virtual void drawFace(reader::OptionId id) = 0;
     virtual void drawResult(reader::ResultLabel label, const std::string& caption) = 0;
     virtual void drawUnit(reader::UnitLabel label, bool visible) = 0;
     // What has been drawn is on the screen when this returns, not when the loop gets to it.
@@ -56,12 +58,10 @@ public:
 // other row as the table has it. A view that makes its controls so has nothing left to change
 // when start() draws the model.
 ControlStart startOf(std::size_t row);
-// The face an option is drawn in as Form1 opens, for the same reason.
-OptionFace startFaceOf(reader::OptionId id);
 
 class Controller {
 public:
-    explicit Controller(View& view) : m_view(view) {}
+    explicit Controller(View& view);
     Controller(const Controller&) = delete;
     Controller& operator=(const Controller&) = delete;
 
@@ -79,6 +79,9 @@ public:
     bool mayClose() const;
 
     const reader::ColourCodeReader& colourCodeReader() const { return m_reader; }
+    // The face option id is painted in now: from the window's creation, the face the model
+    // starts it in; then the one the view was last told of (drawFace).
+    const OptionFace& face(reader::OptionId id) const { return m_faces[id]; }
 
 private:
     reader::ClickOutcome optionClicked(reader::OptionId option);
@@ -97,6 +100,7 @@ private:
 
     View& m_view;
     reader::ColourCodeReader m_reader;
+    std::array<OptionFace, reader::kOptionCount> m_faces;
 };
 
 } // namespace windows::form1

@@ -85,12 +85,11 @@ constexpr ControlSpec button(std::string_view name, std::string_view caption, Tw
             .toolTip = toolTip};
 }
 
-// At their figures' size the units need more than the 135 twips a letter had at 7080 (and
-// "%" at 7200): a prefix takes the gap from its figure's right edge (6975) to its sign
-// (7200), from 6990 to 7170, ending 30 twips (2 pixels at 96 DPI) before the sign; "%", last
-// on its row, keeps its left edge under the signs and grows to the right.
+// The units are drawn at their figures' size. A prefix fills the gap from its figure's right
+// edge (6975) to its sign (7200), from 6990 to 7170, ending 30 twips (2 pixels at 96 DPI)
+// short of the sign; "%", last on its row, starts under the signs and reaches to the right.
 // clang-format off
-constexpr std::array<ControlSpec, kFixedRowCount> kFixedControls{{
+constexpr auto kFixedControls = std::to_array<ControlSpec>({
     //  row                   caption                                           left   top  width height
     heading("Label1",       "1a. Franja (valor 1)",                           {240,   120,  735,  375}),
     heading("Label2",       "2a. Franja (valor 2)",                           {1440,  120,  735,  495}),
@@ -128,8 +127,24 @@ constexpr std::array<ControlSpec, kFixedRowCount> kFixedControls{{
     button("Command1", "Salir",     {5160, 4920,  615,  495}),
     button("otra",     "Otra vez!", {5880, 4920,  975,  495}),
     button("acercade", "?",         {6960, 4920,  495,  495}, "Acerca de"),
-}};
+});
 // clang-format on
+
+static_assert(kFixedControls.size() == kFirstOptionRow, "the options follow the last fixed row");
+static_assert(kFixedControls[kCommand1Row].name == kCommand1Name);
+static_assert(kFixedControls[kOtraRow].name == kOtraName);
+static_assert(kFixedControls[kAcercadeRow].name == kAcercadeName);
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kResultRows.size(); ++i)
+            if (kFixedControls[kResultRows[i]].name != reader::kResultLabelNames[i])
+                return false;
+        for (std::size_t i = 0; i < kUnitRows.size(); ++i)
+            if (kFixedControls[kUnitRows[i]].name != reader::kUnitLabelNames[i])
+                return false;
+        return true;
+    }(),
+    "kResultRows and kUnitRows name the rows of their labels");
 
 constexpr std::array<int, 4> kBandLeft{120, 1320, 2520, 3720};
 constexpr int kOptionWidth = 975;
@@ -175,7 +190,7 @@ constexpr std::string_view headingOf(Band band) {
 }
 
 constexpr auto kAllControls = [] {
-    std::array<ControlSpec, kFixedRowCount + kOptionCount> all{};
+    std::array<ControlSpec, kFirstOptionRow + kOptionCount> all{};
     std::copy(kFixedControls.begin(), kFixedControls.end(), all.begin());
     for (OptionId id = 0; id < kOptionCount; ++id) {
         all[rowOfOption(id)] = {.name = reader::kOptions[id].name,

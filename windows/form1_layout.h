@@ -8,6 +8,7 @@
 #include "reader/colour_code_reader.h"
 #include "reader/colour_table.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -19,8 +20,17 @@ inline constexpr TwipsSize kClientSize{7575, 5895};
 // Every control of Form1: the fixed rows first, then the options in the colour table's
 // order, so controls()[kFirstOptionRow + id] is option id.
 std::span<const ControlSpec> controls();
-inline constexpr std::size_t kFixedRowCount = 34;
-inline constexpr std::size_t kFirstOptionRow = kFixedRowCount;
+
+// The rows the windows address by position, each checked against its name where the table
+// is written: the result labels in reader::ResultLabel's order, the unit letters beside the
+// limits in reader::UnitLabel's, and the buttons, the last of the fixed rows.
+inline constexpr std::array<std::size_t, reader::kResultLabelNames.size()> kResultRows{6,  9,  12,
+                                                                                       16, 20, 25};
+inline constexpr std::array<std::size_t, reader::kUnitLabelNames.size()> kUnitRows{21, 26, 22, 27};
+inline constexpr std::size_t kCommand1Row = 31;
+inline constexpr std::size_t kOtraRow = 32;
+inline constexpr std::size_t kAcercadeRow = 33;
+inline constexpr std::size_t kFirstOptionRow = kAcercadeRow + 1;
 
 // The option of a row, if the row is an option's; and the row of an option.
 constexpr std::optional<reader::OptionId> optionOfRow(std::size_t row) {
@@ -41,7 +51,7 @@ std::span<const std::string_view> tabOrder();
 
 inline constexpr std::string_view kCaption = "Tindaro";
 
-// The buttons.
+// The buttons' names.
 inline constexpr std::string_view kOtraName = "otra";
 inline constexpr std::string_view kCommand1Name = "Command1";
 inline constexpr std::string_view kAcercadeName = "acercade";

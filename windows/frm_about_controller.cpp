@@ -26,17 +26,16 @@ private:
 } // namespace
 
 void Controller::clicked(std::size_t row) {
-    if (messageBoxOpen() || row >= controls().size())
+    if (messageBoxOpen())
         return;
-    const std::string_view name = controls()[row].name;
-    if (name == kOkName)
+    if (row == kOkRow)
         m_view.closeWindow();
-    else if (name == kSysInfoName)
+    else if (row == kSysInfoRow)
         StartSysInfo();
 }
 
 void Controller::cancel() {
-    clicked(rowOf(controls(), kOkName));
+    clicked(kOkRow);
 }
 
 void Controller::enter(std::optional<std::size_t> focusedRow) {
@@ -44,7 +43,7 @@ void Controller::enter(std::optional<std::size_t> focusedRow) {
     // in every dialog.
     const bool onButton = focusedRow && *focusedRow < controls().size() &&
                           controls()[*focusedRow].kind == ControlKind::Button;
-    clicked(onButton ? *focusedRow : rowOf(controls(), kOkName));
+    clicked(onButton ? *focusedRow : kOkRow);
 }
 
 bool Controller::mayClose() const {

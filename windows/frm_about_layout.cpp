@@ -23,7 +23,7 @@ constexpr ControlSpec button(std::string_view name, std::string_view caption, Tw
 }
 
 // clang-format off
-constexpr std::array<ControlSpec, 9> kControls{{
+constexpr auto kControls = std::to_array<ControlSpec>({
     //     name              caption                                                 left   top  width height
     title("lblTitle",       "Tindaro.",                                             {240,   240, 3885,  480}),
     label("lblVersion",     "Versión 1.0.0",                                        {240,   720, 3885,  225}),
@@ -41,8 +41,11 @@ constexpr std::array<ControlSpec, 9> kControls{{
     // A mid grey, not the window's text colour.
     {.name = "Line1", .kind = ControlKind::Line, .rect = {120, 1800, 5070 - 120, 0},
      .lineColour = reader::Rgb{128, 128, 128}},
-}};
+});
 // clang-format on
+
+static_assert(kControls[kOkRow].name == kOkName);
+static_assert(kControls[kSysInfoRow].name == kSysInfoName);
 
 constexpr std::array<std::string_view, 2> kTabOrder{"cmdOK", "cmdSysInfo"};
 

@@ -5,6 +5,7 @@
 
 #include "layout_table.h"
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -19,6 +20,9 @@ inline constexpr int kScreenTop = 1935;
 std::span<const ControlSpec> controls();
 inline constexpr std::string_view kOkName = "cmdOK";
 inline constexpr std::string_view kSysInfoName = "cmdSysInfo";
+// Their rows, checked against the names where the table is written.
+inline constexpr std::size_t kOkRow = 6;
+inline constexpr std::size_t kSysInfoRow = 7;
 // Lowest tab index first.
 std::span<const std::string_view> tabOrder();
 

@@ -59,7 +59,7 @@ std::size_t firstFocusRow(const reader::ControlModel& model) {
         if (controls()[row].kind == ControlKind::Button)
             return row;
     }
-    return rowOf(controls(), kOtraName);
+    return kOtraRow;
 }
 
 } // namespace windows::form1

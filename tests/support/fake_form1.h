@@ -29,19 +29,16 @@ public:
     FakeForm1() { controller.start(); }
 
     static std::size_t rowOf(std::string_view name) {
-        const auto table = windows::form1::controls();
-        for (std::size_t row = 0; row < table.size(); ++row)
-            if (table[row].name == name)
-                return row;
-        return table.size();
+        try {
+            return windows::rowOf(windows::form1::controls(), name);
+        } catch (const windows::NoSuchControl&) {
+            return windows::form1::controls().size();
+        }
     }
     reader::ClickOutcome click(std::string_view name) { return controller.clicked(rowOf(name)); }
     reader::ClickOutcome click(reader::OptionId option) {
         return controller.clicked(windows::form1::rowOfOption(option));
     }
-
-    // The faces the window was told to draw its options in.
-    std::array<windows::form1::OptionFace, reader::kOptionCount> faces{};
 
     // What the reader holds, and what the window was told to show.
     const reader::ControlModel& model() const { return controller.colourCodeReader().model(); }
@@ -64,12 +61,11 @@ public:
         return onScreen;
     }
 
-    void drawOption(reader::OptionId id, const reader::OptionState& state,
-                    const windows::form1::OptionFace& face) override {
+    void drawOption(reader::OptionId id, const reader::OptionState& state) override {
         m_options[id] = state;
-        faces[id] = face;
         m_painted = false;
     }
+    void drawFace(reader::OptionId) override { m_painted = false; }
     void drawResult(reader::ResultLabel label, const std::string& caption) override {
         m_results[static_cast<std::size_t>(label)] = caption;
         m_painted = false;

@@ -51,19 +51,15 @@ void Form1::createWidgets() {
     // Each option in the face it starts in, so that drawing the model at start changes none.
     for (OptionId id = 0; id < kOptionCount; ++id) {
         m_options[id] = static_cast<OptionButton*>(m_controls.at(form1::rowOfOption(id)));
-        m_faces[id] = form1::startFaceOf(id);
-        applyFace(id);
+        drawFace(id);
     }
-    for (std::size_t i = 0; i < m_results.size(); ++i)
-        m_results[i] = m_controls.get<QLabel>(reader::kResultLabelNames[i]);
     // A unit letter the reading does not show is drawn as an empty label that stays shown
     // (drawUnit), so each starts so.
-    for (std::size_t i = 0; i < m_units.size(); ++i) {
-        m_units[i] = m_controls.get<QLabel>(reader::kUnitLabelNames[i]);
-        m_unitLetters[i] = m_units[i]->text();
-        m_units[i]->clear();
-        m_units[i]->setAccessibleName(QString());
-        m_units[i]->show();
+    for (const std::size_t row : form1::kUnitRows) {
+        auto* unit = m_controls.get<QLabel>(row);
+        unit->clear();
+        unit->setAccessibleName(QString());
+        unit->show();
     }
 }
 
@@ -94,12 +90,12 @@ void Form1::connectControls() {
     }
 }
 
-void Form1::applyFace(OptionId id) {
+void Form1::drawFace(OptionId id) {
     const QColor window = palette().color(QPalette::Window);
     const reader::Rgb windowRgb{static_cast<std::uint8_t>(window.red()),
                                 static_cast<std::uint8_t>(window.green()),
                                 static_cast<std::uint8_t>(window.blue())};
-    const form1::OptionFace& face = m_faces[id];
+    const form1::OptionFace& face = m_controller.face(id);
     std::optional<QColor> edge;
     if (form1::needsEdge(face.swatch, windowRgb))
         edge = palette().color(QPalette::WindowText);
@@ -111,15 +107,10 @@ void Form1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::PaletteChange)
         return;
     for (OptionId id = 0; id < kOptionCount; ++id)
-        applyFace(id);
+        drawFace(id);
 }
 
-void Form1::drawOption(OptionId id, const reader::OptionState& state,
-                       const form1::OptionFace& face) {
-    if (face != m_faces[id]) {
-        m_faces[id] = face;
-        applyFace(id);
-    }
+void Form1::drawOption(OptionId id, const reader::OptionState& state) {
     auto option = signalBlocking(m_options[id]);
     option->setChecked(state.value);
     // Qt hands the focus of a control it disables or hides to the next one in tab order;
@@ -132,7 +123,8 @@ void Form1::drawOption(OptionId id, const reader::OptionState& state,
 
 void Form1::drawResult(reader::ResultLabel result, const std::string& text) {
     const QString caption = QString::fromStdString(text);
-    auto label = signalBlocking(m_results[static_cast<std::size_t>(result)]);
+    auto label = signalBlocking(
+        m_controls.get<QLabel>(form1::kResultRows[static_cast<std::size_t>(result)]));
     label->setText(caption);
     // A screen reader names a result by the figure it shows; its description says which
     // figure that is. Set only on a change, each one is announced.
@@ -145,9 +137,9 @@ void Form1::drawUnit(reader::UnitLabel unit, bool visible) {
     // hidden widget neither VISIBLE nor SHOWING, and on showing it sends "showing" only. A
     // screen reader that read the window while the letter was hidden keeps it invisible
     // (Orca 43 then reads "Maximo: 4.935 ohmios"); a change of name reaches every client.
-    const auto i = static_cast<std::size_t>(unit);
-    const QString letter = visible ? m_unitLetters[i] : QString();
-    auto label = signalBlocking(m_units[i]);
+    const std::size_t row = form1::kUnitRows[static_cast<std::size_t>(unit)];
+    const QString letter = visible ? toQString(form1::controls()[row].caption) : QString();
+    auto label = signalBlocking(m_controls.get<QLabel>(row));
     label->setText(letter);
     if (label->accessibleName() != letter)
         label->setAccessibleName(letter);

@@ -43,11 +43,10 @@ private:
     void applyLayout();
     void connectControls();
 
-    void drawOption(reader::OptionId id, const reader::OptionState& state,
-                    const form1::OptionFace& face) override;
+    void drawOption(reader::OptionId id, const reader::OptionState& state) override;
     // An option in its face, with an edge where its swatch would not stand out from the
     // window's colour in the desktop's theme.
-    void applyFace(reader::OptionId id);
+    void drawFace(reader::OptionId id) override;
     void drawResult(reader::ResultLabel label, const std::string& caption) override;
     void drawUnit(reader::UnitLabel label, bool visible) override;
     void paintNow() override;
@@ -60,11 +59,6 @@ private:
     LoadedWindows& m_windows;
     LayoutControls m_controls;
     std::array<OptionButton*, reader::kOptionCount> m_options{};
-    std::array<form1::OptionFace, reader::kOptionCount> m_faces{};
-    std::array<QLabel*, reader::kResultLabelNames.size()> m_results{};
-    std::array<QLabel*, reader::kUnitLabelNames.size()> m_units{};
-    // Each unit label's letter ("k" or "M"), shown while the reading shows the unit.
-    std::array<QString, reader::kUnitLabelNames.size()> m_unitLetters{};
     QPointer<frmAbout> m_about;
     form1::Controller m_controller{*this};
     bool m_centred = false;

@@ -38,7 +38,7 @@ void frmAbout::createWidgets() {
     // Decoded only now, when the dialog is opened, never at the program's start.
     m_controls.get<QLabel>("Image1")->setPixmap(QPixmap(QStringLiteral(":/pictures/about.png")));
 
-    m_controls.get<QPushButton>(frm_about::kOkName)->setDefault(true);
+    m_controls.get<QPushButton>(frm_about::kOkRow)->setDefault(true);
 }
 
 void frmAbout::applyLayout() {
@@ -58,9 +58,8 @@ void frmAbout::applyLayout() {
 void frmAbout::connectControls() {
     // Enter reaches the focused or the default button as its click, by QDialog's own rule,
     // which is the controller's too.
-    for (const std::string_view name : {frm_about::kOkName, frm_about::kSysInfoName}) {
-        const std::size_t row = rowOf(frm_about::controls(), name);
-        connect(m_controls.get<QPushButton>(name), &QAbstractButton::clicked, this,
+    for (const std::size_t row : {frm_about::kOkRow, frm_about::kSysInfoRow}) {
+        connect(m_controls.get<QPushButton>(row), &QAbstractButton::clicked, this,
                 [this, row] { guarded([&] { m_controller.clicked(row); }); });
     }
 }

@@ -27,16 +27,26 @@ public:
     std::optional<std::size_t> rowOf(const QWidget* widget) const;
     // The widget of the row called name; throws NoSuchControl when there is none.
     QWidget* find(std::string_view name) const;
-    // The same, and throws NoSuchControl also when that widget is not a Widget.
+    // The widget of a row or of the row called name; throws NoSuchControl also when that
+    // widget is not a Widget.
+    template <typename Widget>
+    Widget* get(std::size_t row) const {
+        return as<Widget>(at(row), m_table[row].name);
+    }
     template <typename Widget>
     Widget* get(std::string_view name) const {
-        auto* widget = qobject_cast<Widget*>(find(name));
+        return as<Widget>(find(name), name);
+    }
+
+private:
+    template <typename Widget>
+    static Widget* as(QWidget* found, std::string_view name) {
+        auto* widget = qobject_cast<Widget*>(found);
         if (widget == nullptr)
             throw NoSuchControl(name);
         return widget;
     }
 
-private:
     std::span<const ControlSpec> m_table;
     std::vector<QWidget*> m_widgets; // one per row of m_table; owned by their parent
 };

@@ -20,15 +20,12 @@ using reader::OptionId;
 
 } // namespace
 
-Form1::Form1(LoadedWindows& windows)
-    : TopWindow(windows, form1::controls(), form1::tabOrder(), form1::kClientSize) {
+Form1::Form1(LoadedWindows& windows, HighContrastQuery highContrast)
+    : TopWindow(windows, form1::controls(), form1::tabOrder(), form1::kClientSize),
+      m_highContrastQuery(highContrast) {
     createWindow(kForm1Class, form1::kCaption);
-    for (std::size_t i = 0; i < m_results.size(); ++i)
-        m_results[i] = controls().find(reader::kResultLabelNames[i]);
-    for (std::size_t i = 0; i < m_units.size(); ++i)
-        m_units[i] = controls().find(reader::kUnitLabelNames[i]);
     hookOptions();
-    m_highContrast = highContrastOn();
+    m_highContrast = m_highContrastQuery();
     setIcons();
     m_controller.start();
 }
@@ -36,9 +33,7 @@ Form1::Form1(LoadedWindows& windows)
 void Form1::hookOptions() {
     for (OptionId id = 0; id < kOptionCount; ++id) {
         const std::size_t row = form1::rowOfOption(id);
-        m_optionHooks[id].attach(controls().subclassAt(row), row, *this);
-        // The face it starts in, so that drawing the model at start changes none.
-        m_faces[id] = form1::startFaceOf(id);
+        m_optionHooks[id].attach(controls().subclassAt(row), row, m_controller);
     }
 }
 
@@ -67,7 +62,7 @@ POINT Form1::placeFor(SIZE frame, const Scale&) const {
 LRESULT Form1::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE) {
         // High contrast turned on or off, or other system colours: drawn again in them.
-        m_highContrast = highContrastOn();
+        m_highContrast = m_highContrastQuery();
         ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
     if (message == WM_NOTIFY) {
@@ -87,7 +82,7 @@ LRESULT Form1::customDraw(const NMCUSTOMDRAW& draw) {
         return CDRF_DODEFAULT;
     if (draw.dwDrawStage != CDDS_PREPAINT)
         return CDRF_DODEFAULT;
-    const form1::OptionFace& face = m_faces[*option];
+    const form1::OptionFace& face = m_controller.face(*option);
     paintOption(draw.hdr.hwndFrom,
                 m_highContrast ? form1::inHighContrast(face, systemColour(COLOR_GRAYTEXT)) : face,
                 draw.hdc, draw.rc, scale());
@@ -108,17 +103,12 @@ HWND Form1::firstFocus() const {
     return controls().at(form1::firstFocusRow(m_controller.colourCodeReader().model()));
 }
 
-void Form1::stepOptionFocus(std::size_t row, bool forward) {
-    m_controller.arrowKey(row, forward);
+void Form1::drawFace(OptionId id) {
+    ::InvalidateRect(controls().at(form1::rowOfOption(id)), nullptr, FALSE);
 }
 
-void Form1::drawOption(OptionId id, const reader::OptionState& state,
-                       const form1::OptionFace& face) {
+void Form1::drawOption(OptionId id, const reader::OptionState& state) {
     const HWND option = controls().at(form1::rowOfOption(id));
-    if (face != m_faces[id]) {
-        m_faces[id] = face;
-        ::InvalidateRect(option, nullptr, FALSE);
-    }
     m_drawing = true;
     const WPARAM check = state.value ? BST_CHECKED : BST_UNCHECKED;
     if (static_cast<WPARAM>(::SendMessageW(option, BM_GETCHECK, 0, 0)) != check)
@@ -133,7 +123,7 @@ void Form1::drawOption(OptionId id, const reader::OptionState& state,
 }
 
 void Form1::drawResult(reader::ResultLabel label, const std::string& text) {
-    const HWND result = m_results[static_cast<std::size_t>(label)];
+    const HWND result = controls().at(form1::kResultRows[static_cast<std::size_t>(label)]);
     const std::wstring caption = toWide(text);
     // Set only on a change, so that an unchanged figure neither flickers nor is announced
     // again.
@@ -142,7 +132,7 @@ void Form1::drawResult(reader::ResultLabel label, const std::string& text) {
 }
 
 void Form1::drawUnit(reader::UnitLabel label, bool visible) {
-    const HWND unit = m_units[static_cast<std::size_t>(label)];
+    const HWND unit = controls().at(form1::kUnitRows[static_cast<std::size_t>(label)]);
     if (((::GetWindowLongPtrW(unit, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
         ::ShowWindow(unit, visible ? SW_SHOWNA : SW_HIDE);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-// The main window on Win32, built from its layout table (the children are made and laid out
-// by TopWindow), with its icons, centred on the work area. Every click, arrow key and close
-// request goes to the shared controller (windows/form1_controller.h) by table row, and the
-// window draws what the controller tells it into the controls, ignoring what that drawing
-// sends. It decides nothing.
+// The main window on Win32, built from its layout table (TopWindow makes the window; its
+// LayoutControls make and lay out the children), with its icons, centred on the work area. Every
+// click, arrow key and close request goes to the shared controller (windows/form1_controller.h) by
+// table row, and the window draws what the controller tells it into the controls, ignoring what
+// that drawing sends. It decides nothing.
 
-#include "option_button.h"
+#include "option_hook.h"
 #include "scoped_handles.h"
+#include "system_scheme.h"
 #include "top_window.h"
 #include "windows/form1_controller.h"
 
@@ -16,13 +17,10 @@
 
 namespace windows::win32 {
 
-class Form1 final : public TopWindow, private OptionFocusStepper, private form1::View {
+class Form1 final : public TopWindow, private form1::View {
 public:
-    explicit Form1(LoadedWindows& windows);
-
-    const reader::ColourCodeReader& colourCodeReader() const {
-        return m_controller.colourCodeReader();
-    }
+    // highContrast: asked as the window opens and whenever the system's settings change.
+    explicit Form1(LoadedWindows& windows, HighContrastQuery highContrast = &systemHighContrast);
 
 private:
     void hookOptions();
@@ -37,10 +35,9 @@ private:
     bool mayClose() const override { return m_controller.mayClose(); }
     HWND firstFocus() const override;
     ControlStart startOf(std::size_t row) const override { return form1::startOf(row); }
-    void stepOptionFocus(std::size_t row, bool forward) override;
 
-    void drawOption(reader::OptionId id, const reader::OptionState& state,
-                    const form1::OptionFace& face) override;
+    void drawOption(reader::OptionId id, const reader::OptionState& state) override;
+    void drawFace(reader::OptionId id) override;
     void drawResult(reader::ResultLabel label, const std::string& caption) override;
     void drawUnit(reader::UnitLabel label, bool visible) override;
     void paintNow() override;
@@ -51,13 +48,9 @@ private:
     void openAbout() override;
 
     std::array<OptionHook, reader::kOptionCount> m_optionHooks{};
-    // What each option is painted in, as the controller last drew it.
-    std::array<form1::OptionFace, reader::kOptionCount> m_faces{};
-    // The labels the model's results and units are drawn into, found once by name.
-    std::array<HWND, reader::kResultLabelNames.size()> m_results{};
-    std::array<HWND, reader::kUnitLabelNames.size()> m_units{};
     Owned<HICON> m_bigIcon;
     Owned<HICON> m_smallIcon;
+    HighContrastQuery m_highContrastQuery;
     // Under a high-contrast scheme the options' captions are black or white.
     bool m_highContrast = false;
     // While the model is drawn into the controls, what they report is no user's action.

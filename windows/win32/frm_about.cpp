@@ -13,7 +13,7 @@ frmAbout::frmAbout(LoadedWindows& windows, runtime::Platform& platform)
     createWindow(kFrmAboutClass, frm_about::kCaption);
     showPicture();
     // The default button: its frame shows that Enter presses it.
-    ::SendMessageW(controls().find(frm_about::kOkName), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    ::SendMessageW(controls().at(frm_about::kOkRow), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     rememberFocus(firstFocus());
 }
 

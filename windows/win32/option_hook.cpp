@@ -1,4 +1,4 @@
-#include "option_button.h"
+#include "option_hook.h"
 
 #include "scoped_handles.h"
 #include "system_scheme.h"
@@ -89,10 +89,10 @@ OptionHook::~OptionHook() {
         m_option->unhook(ChildSubclass::Stage::Behaviour);
 }
 
-void OptionHook::attach(ChildSubclass& option, std::size_t row, OptionFocusStepper& stepper) {
+void OptionHook::attach(ChildSubclass& option, std::size_t row, form1::Controller& controller) {
     m_option = &option;
     m_row = row;
-    m_stepper = &stepper;
+    m_controller = &controller;
     option.hook(ChildSubclass::Stage::Behaviour, *this);
 }
 
@@ -106,11 +106,11 @@ LRESULT OptionHook::handle(ChildSubclass& option, ChildSubclass::Stage stage, UI
         switch (wParam) {
         case VK_UP:
         case VK_LEFT:
-            m_stepper->stepOptionFocus(m_row, false);
+            m_controller->arrowKey(m_row, false);
             return 0;
         case VK_DOWN:
         case VK_RIGHT:
-            m_stepper->stepOptionFocus(m_row, true);
+            m_controller->arrowKey(m_row, true);
             return 0;
         default:
             break;

@@ -13,6 +13,7 @@
 
 #include "child_subclass.h"
 #include "win32_twips.h"
+#include "windows/form1_controller.h"
 #include "windows/option_face.h"
 
 #include <cstddef>
@@ -25,14 +26,6 @@ namespace windows::win32 {
 void paintOption(HWND option, const form1::OptionFace& face, HDC dc, RECT client,
                  const Scale& scale);
 
-class OptionFocusStepper {
-public:
-    virtual ~OptionFocusStepper() = default;
-    // An arrow key on the option of this table row: Up or Left step back, Down or Right
-    // forward.
-    virtual void stepOptionFocus(std::size_t row, bool forward) = 0;
-};
-
 class OptionHook final : public ChildSubclass::Handler {
 public:
     OptionHook() = default;
@@ -40,8 +33,9 @@ public:
     OptionHook(const OptionHook&) = delete;
     OptionHook& operator=(const OptionHook&) = delete;
 
-    // The option's Behaviour stage from now on; option, of this table row, outlives it.
-    void attach(ChildSubclass& option, std::size_t row, OptionFocusStepper& stepper);
+    // The option's Behaviour stage from now on; option, of this table row, outlives it. An
+    // arrow key on it goes to controller: Up or Left step back, Down or Right forward.
+    void attach(ChildSubclass& option, std::size_t row, form1::Controller& controller);
 
     // True while the option handles WM_SETFOCUS, when a BN_CLICKED from it is no click.
     bool takingFocus() const { return m_takingFocus; }
@@ -52,7 +46,7 @@ private:
 
     ChildSubclass* m_option = nullptr;
     std::size_t m_row = 0;
-    OptionFocusStepper* m_stepper = nullptr;
+    form1::Controller* m_controller = nullptr;
     bool m_takingFocus = false;
 };
 

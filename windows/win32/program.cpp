@@ -39,46 +39,6 @@ bool isDialogMessage(const LoadedWindows& windows, MSG& message) {
            ::IsDialogMessageW(root, &message);
 }
 
-int runMessageLoop(const LoadedWindows& windows) {
-    MSG message{};
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (isDialogMessage(windows, message))
-            continue;
-        ::TranslateMessage(&message);
-        ::DispatchMessageW(&message);
-    }
-    return static_cast<int>(message.wParam);
-}
-
-// The hidden owner, destroyed after every window it owns.
-class OwnerWindow {
-public:
-    explicit OwnerWindow(HINSTANCE instance) : m_hwnd(createOwnerWindow(instance)) {}
-    ~OwnerWindow() { ::DestroyWindow(m_hwnd); }
-    OwnerWindow(const OwnerWindow&) = delete;
-    OwnerWindow& operator=(const OwnerWindow&) = delete;
-    HWND hwnd() const { return m_hwnd; }
-
-private:
-    HWND m_hwnd;
-};
-
-int runWindows(HINSTANCE instance, int showCommand, const FirstWindow& first) {
-    registerWindowClasses(instance);
-    const OwnerWindow owner(instance);
-    LoadedWindows windows(instance, owner.hwnd());
-    auto& form = windows.load(first(windows));
-    ::ShowWindow(form.hwnd(), showCommand);
-    ::SetForegroundWindow(form.hwnd());
-    return runMessageLoop(windows);
-}
-
-} // namespace
-
-std::unique_ptr<TopWindow> makeForm1(LoadedWindows& windows) {
-    return std::make_unique<Form1>(windows);
-}
-
 void registerWindowClasses(HINSTANCE instance) {
     // The common controls are loaded here, from System32 (or the version the manifest names),
     // not imported: the loader would resolve an import before runProgram() restricts where
@@ -95,21 +55,41 @@ void registerWindowClasses(HINSTANCE instance) {
     registerClass(instance, kFrmAboutClass, TopWindow::windowProc);
 }
 
-HWND createOwnerWindow(HINSTANCE instance) {
+} // namespace
+
+ProgramWindows::Owner::Owner(HINSTANCE instance) {
+    registerWindowClasses(instance);
     // Never shown: a window owned by a hidden window has no taskbar button.
-    const HWND owner = ::CreateWindowExW(0, kOwnerClass, L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
-                                         nullptr, instance, nullptr);
-    if (owner == nullptr)
+    m_hwnd = ::CreateWindowExW(0, kOwnerClass, L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
+                               instance, nullptr);
+    if (m_hwnd == nullptr)
         throw SystemRefused("no se pudo crear la ventana oculta del programa");
-    return owner;
 }
 
-int runProgram(HINSTANCE instance, int showCommand, const FirstWindow& first) {
-    // Before anything can load a DLL: none is taken from beside the program.
-    restrictDllSearch();
+ProgramWindows::Owner::~Owner() {
+    ::DestroyWindow(m_hwnd);
+}
+
+ProgramWindows::ProgramWindows(HINSTANCE instance)
+    : m_owner(instance), m_loaded(instance, m_owner.hwnd()) {}
+
+int showAndRun(LoadedWindows& windows, const LoadedWindow& first, int showCommand) {
+    ::ShowWindow(first.hwnd(), showCommand);
+    ::SetForegroundWindow(first.hwnd());
+    MSG message{};
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (isDialogMessage(windows, message))
+            continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+int runReportingFailure(const std::function<int()>& start) {
     int exitCode = 0;
     try {
-        exitCode = runWindows(instance, showCommand, first);
+        exitCode = start();
     } catch (...) {
         // Before the loop ran, or while it cleaned up: nothing of the program is on screen
         // any more.
@@ -122,6 +102,16 @@ int runProgram(HINSTANCE instance, int showCommand, const FirstWindow& first) {
         return kFailedExitCode;
     }
     return exitCode;
+}
+
+int runProgram(HINSTANCE instance, int showCommand) {
+    // Before anything can load a DLL: none is taken from beside the program.
+    restrictDllSearch();
+    return runReportingFailure([&] {
+        ProgramWindows windows(instance);
+        LoadedWindows& loaded = windows.loaded();
+        return showAndRun(loaded, loaded.load(std::make_unique<Form1>(loaded)), showCommand);
+    });
 }
 
 } // namespace windows::win32

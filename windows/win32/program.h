@@ -1,31 +1,56 @@
 #pragma once
 
-// The program's start on Windows: the common controls, the window classes, the hidden
-// window that owns Form1 and frmAbout (so that neither shows in the taskbar), the first
-// window loaded and shown, and the message loop, with the dialog manager's keyboard for
-// every window, until the last loaded window is unloaded. wWinMain is only this call.
-// A step that fails, before or inside the loop, is shown in a box with its reason, and the
-// program ends with the exit code of program_failure.h.
+// The program's start on Windows, in the steps it takes:
+// - ProgramWindows: the common controls and the window classes, the hidden window that owns
+//   Form1 and frmAbout (so that neither shows in the taskbar), and the list of loaded windows;
+// - showAndRun(): the first window shown, and the message loop, with the dialog manager's
+//   keyboard for every window, until the last loaded window is unloaded;
+// - runReportingFailure(): a step that fails, before or inside the loop, shown in a box with
+//   its reason, and the program's end with the exit code of program_failure.h.
+// runProgram() takes them with Form1 first; wWinMain is only that call.
 
+#include "loaded_windows.h"
 #include "top_window.h"
 
 #include <functional>
-#include <memory>
 #include <windows.h>
 
 namespace windows::win32 {
 
-// What the program shows first: Form1, or in a test a window of its own.
-using FirstWindow = std::function<std::unique_ptr<TopWindow>(LoadedWindows&)>;
-std::unique_ptr<TopWindow> makeForm1(LoadedWindows& windows);
+class ProgramWindows {
+public:
+    // Throws SystemRefused.
+    explicit ProgramWindows(HINSTANCE instance);
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-// Returns the program's exit code.
-int runProgram(HINSTANCE instance, int showCommand, const FirstWindow& first = makeForm1);
+    LoadedWindows& loaded() { return m_loaded; }
 
-// The steps of the start that a program creating the windows itself (an in-process test)
-// needs too: the common controls and the window classes, once per process, and the hidden
-// owner that LoadedWindows hands to every window it loads. Both throw SystemRefused.
-void registerWindowClasses(HINSTANCE instance);
-HWND createOwnerWindow(HINSTANCE instance);
+private:
+    // The classes registered (once per process), then the hidden owner, destroyed after
+    // every window it owns.
+    class Owner {
+    public:
+        explicit Owner(HINSTANCE instance);
+        ~Owner();
+        Owner(const Owner&) = delete;
+        Owner& operator=(const Owner&) = delete;
+        HWND hwnd() const { return m_hwnd; }
+
+    private:
+        HWND m_hwnd;
+    };
+
+    Owner m_owner;
+    LoadedWindows m_loaded;
+};
+
+// Shows first, a window of windows, as showCommand says, and returns the loop's exit code.
+int showAndRun(LoadedWindows& windows, const LoadedWindow& first, int showCommand);
+
+// Returns start's exit code, or the failure's (program_failure.h) once its box is closed.
+int runReportingFailure(const std::function<int()>& start);
+
+int runProgram(HINSTANCE instance, int showCommand);
 
 } // namespace windows::win32

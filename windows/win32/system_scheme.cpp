@@ -2,25 +2,11 @@
 
 namespace windows::win32 {
 
-namespace {
-
 bool systemHighContrast() {
     HIGHCONTRASTW contrast{};
     contrast.cbSize = sizeof(contrast);
     return ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) != 0 &&
            (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
-}
-
-HighContrastQuery g_query = &systemHighContrast;
-
-} // namespace
-
-bool highContrastOn() {
-    return g_query();
-}
-
-void setHighContrastQuery(HighContrastQuery query) {
-    g_query = query != nullptr ? query : &systemHighContrast;
 }
 
 reader::Rgb systemColour(int index) {

@@ -135,10 +135,6 @@ bool fitsRoom(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& roo
     return text.empty() || withinRoom(neededFor(dc, font, text, room), room);
 }
 
-int linesIn(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& room) {
-    return text.empty() ? 0 : linesOfHeight(dc, font, neededFor(dc, font, text, room).cy);
-}
-
 Measured measureInRoom(HDC dc, HFONT font, std::wstring_view caption, std::wstring_view widest,
                        const CaptionRoom& room) {
     // The caption measured once, for whether it fits and for its lines.

@@ -86,8 +86,6 @@ CaptionRoom captionRoom(const ControlSpec& control, SIZE client, const Scale& sc
 SIZE neededFor(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& room);
 // Whether text, laid out in room with font, needs no more than the room's width and height.
 bool fitsRoom(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& room);
-// How many lines of font a text laid out in room needs.
-int linesIn(HDC dc, HFONT font, std::wstring_view text, const CaptionRoom& room);
 
 // The measure of the shared fit step (windows/caption_fit.h) for a row: its caption as the
 // control draws it, and its widest figure if it has one (a result label is empty in the

@@ -49,9 +49,10 @@ std::vector<CaptionFit> checkCaptionFits(HWND window, std::span<const windows::C
         LOGFONTW face{};
         ::GetObjectW(font, sizeof(face), &face);
         const std::wstring caption = windowText(child);
-        fits.push_back({control.name, caption, fitsRoom(dc.get(), font, caption, room),
+        const windows::Measured captionAlone = measureInRoom(dc.get(), font, caption, {}, room);
+        fits.push_back({control.name, caption, captionAlone.fits,
                         fitsRoom(dc.get(), font, toWide(control.widest), room),
-                        static_cast<int>(face.lfHeight), linesIn(dc.get(), font, caption, room)});
+                        static_cast<int>(face.lfHeight), captionAlone.lines});
     }
     return fits;
 }

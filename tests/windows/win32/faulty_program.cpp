@@ -2,14 +2,15 @@
 // see what a user sees when the program meets a fault: a box with the reason, no crash, and
 // the exit code. The one argument says where it fails:
 //   click  the window's click handler throws (a control looked up by a name no row has);
-//   key    an option's subclass procedure throws (its arrow-key step);
+//   key    an option's subclass procedure throws (on any key);
 //   start  the window's constructor fails a real system call after its HWND is made.
 
 #include "windows/form1_layout.h"
+#include "windows/win32/child_subclass.h"
 #include "windows/win32/control_ids.h"
-#include "windows/win32/option_button.h"
 #include "windows/win32/program.h"
 #include "windows/win32/program_failure.h"
+#include "windows/win32/system_libraries.h"
 
 #include <array>
 #include <memory>
@@ -22,16 +23,26 @@ using namespace windows::win32;
 
 enum class Fault { Click, Key, Start };
 
-class FaultyWindow final : public TopWindow, private OptionFocusStepper {
+// An option's Behaviour stage that fails on every key.
+class FailingKeys final : public ChildSubclass::Handler {
+    LRESULT handle(ChildSubclass& child, ChildSubclass::Stage stage, UINT message, WPARAM wParam,
+                   LPARAM lParam) override {
+        if (message == WM_KEYDOWN)
+            throw std::runtime_error("the arrow key's step failed");
+        return child.passOn(stage, message, wParam, lParam);
+    }
+};
+
+class FaultyWindow final : public TopWindow {
 public:
     FaultyWindow(LoadedWindows& windows, Fault fault)
         : TopWindow(windows, windows::form1::controls(), windows::form1::tabOrder(),
                     windows::form1::kClientSize) {
         createWindow(kForm1Class, "Tindaro");
-        for (std::size_t id = 0; id < m_hooks.size(); ++id) {
-            const std::size_t row = windows::form1::rowOfOption(id);
-            m_hooks[id].attach(controls().subclassAt(row), row, *this);
-        }
+        for (std::size_t id = 0; id < reader::kOptionCount; ++id)
+            controls()
+                .subclassAt(windows::form1::rowOfOption(id))
+                .hook(ChildSubclass::Stage::Behaviour, m_failingKeys);
         if (fault == Fault::Start &&
             ::CreateWindowExW(0, L"TindaroNoSuchClass", L"", WS_CHILD, 0, 0, 0, 0, hwnd(), nullptr,
                               loadedWindows().instance(), nullptr) == nullptr)
@@ -41,14 +52,11 @@ public:
 
 private:
     void clicked(std::size_t) override { static_cast<void>(controls().find("nadie")); }
-    void stepOptionFocus(std::size_t, bool) override {
-        throw std::runtime_error("the arrow key's step failed");
-    }
     bool mayClose() const override { return true; }
     POINT placeFor(SIZE, const Scale&) const override { return {0, 0}; }
     HWND firstFocus() const override { return controls().find("otra"); }
 
-    std::array<OptionHook, reader::kOptionCount> m_hooks{};
+    FailingKeys m_failingKeys;
 };
 
 Fault faultOf(std::wstring_view argument) {
@@ -63,7 +71,11 @@ Fault faultOf(std::wstring_view argument) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
     const Fault fault = faultOf(commandLine);
-    return runProgram(instance, showCommand, [fault](LoadedWindows& windows) {
-        return std::make_unique<FaultyWindow>(windows, fault);
+    restrictDllSearch();
+    return runReportingFailure([&] {
+        ProgramWindows windows(instance);
+        LoadedWindows& loaded = windows.loaded();
+        return showAndRun(loaded, loaded.load(std::make_unique<FaultyWindow>(loaded, fault)),
+                          showCommand);
     });
 }

@@ -1,18 +1,15 @@
 // Form1 under a high-contrast scheme, inside the process that shows it, since Wine cannot
-// turn the system's flag on: the program's query stands in for it. Every option keeps its
+// turn the system's flag on: Form1 is made with a query of the test's own. Every option keeps its
 // swatch, and the caption of one on offer turns black or white, whichever stands out more
 // from the swatch, that of one waiting its band's turn the scheme's unavailable text, as the
 // window opens and again when the system says its settings changed. Read from the screen's
 // pixels.
 
 #include "client_image.h"
+#include "own_form1.h"
 #include "windows/form1_layout.h"
 #include "windows/option_face.h"
 #include "windows/win32/control_ids.h"
-#include "windows/win32/form1.h"
-#include "windows/win32/loaded_windows.h"
-#include "windows/win32/program.h"
-#include "windows/win32/system_scheme.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,23 +23,15 @@ bool highContrastForTest() {
     return g_highContrast;
 }
 
-class HighContrast : public testing::Test {
+class HighContrast : public tests::win32::OwnWindows {
 protected:
-    void SetUp() override {
-        windows::win32::setHighContrastQuery(&highContrastForTest);
-        const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-        windows::win32::registerWindowClasses(instance);
-        m_loaded = std::make_unique<windows::win32::LoadedWindows>(
-            instance, windows::win32::createOwnerWindow(instance));
-    }
     void TearDown() override {
-        m_loaded.reset();
-        windows::win32::setHighContrastQuery(nullptr);
+        OwnWindows::TearDown();
         g_highContrast = false;
     }
 
     HWND showForm1() {
-        const HWND form = m_loaded->load(std::make_unique<windows::win32::Form1>(*m_loaded)).hwnd();
+        const HWND form = load<windows::win32::Form1>(&highContrastForTest);
         ::ShowWindow(form, SW_SHOWNORMAL);
         ::SetForegroundWindow(form);
         ::UpdateWindow(form);
@@ -102,8 +91,6 @@ protected:
                 << int{reached.blue};
         }
     }
-
-    std::unique_ptr<windows::win32::LoadedWindows> m_loaded;
 };
 
 TEST_F(HighContrast, CaptionsAreBlackOrWhiteAsTheWindowOpens) {

@@ -5,16 +5,14 @@
 
 #include "caption_check.h"
 #include "expected_dpi.h"
+#include "own_form1.h"
 #include "runtime/platform.h"
 #include "support/joined_lines.h"
 #include "support/readings_with_units.h"
 #include "windows/form1_layout.h"
 #include "windows/frm_about_layout.h"
 #include "windows/win32/control_ids.h"
-#include "windows/win32/form1.h"
 #include "windows/win32/frm_about.h"
-#include "windows/win32/loaded_windows.h"
-#include "windows/win32/program.h"
 #include "windows/win32/win32_text.h"
 
 #include <algorithm>
@@ -38,20 +36,12 @@ void clickControl(HWND form, std::string_view name) {
                    reinterpret_cast<LPARAM>(::GetDlgItem(form, id)));
 }
 
-class TextFit : public ::testing::Test {
+class TextFit : public tests::win32::OwnForm1 {
 protected:
-    static void SetUpTestSuite() {
-        s_instance = ::GetModuleHandleW(nullptr);
-        windows::win32::registerWindowClasses(s_instance);
-    }
     void SetUp() override {
-        m_loaded = std::make_unique<windows::win32::LoadedWindows>(
-            s_instance, windows::win32::createOwnerWindow(s_instance));
-        m_form = &m_loaded->load(std::make_unique<windows::win32::Form1>(*m_loaded));
-        m_about = &m_loaded->load(
-            std::make_unique<windows::win32::frmAbout>(*m_loaded, runtime::systemPlatform()));
+        OwnForm1::SetUp();
+        m_about = load<windows::win32::frmAbout>(runtime::systemPlatform());
     }
-    void TearDown() override { m_loaded.reset(); }
 
     static void expectAllFit(const std::vector<CaptionFit>& fits) {
         ASSERT_FALSE(fits.empty());
@@ -62,31 +52,29 @@ protected:
         }
     }
 
-    static HINSTANCE s_instance;
-    std::unique_ptr<windows::win32::LoadedWindows> m_loaded;
-    windows::win32::LoadedWindow* m_form = nullptr;
-    windows::win32::LoadedWindow* m_about = nullptr;
+    HWND about() const { return m_about; }
+
+private:
+    HWND m_about = nullptr;
 };
 
-HINSTANCE TextFit::s_instance = nullptr;
-
 TEST_F(TextFit, EveryCaptionOfForm1Fits) {
-    expectAllFit(checkCaptionFits(m_form->hwnd(), windows::form1::controls()));
+    expectAllFit(checkCaptionFits(form(), windows::form1::controls()));
 }
 
 TEST_F(TextFit, EveryCaptionOfFrmAboutFits) {
-    expectAllFit(checkCaptionFits(m_about->hwnd(), windows::frm_about::controls()));
+    expectAllFit(checkCaptionFits(about(), windows::frm_about::controls()));
 }
 
 // What the system draws of each label's caption, and of a result label's widest figure, in
 // the label's font, stays inside the label.
 TEST_F(TextFit, WhatEachLabelOfForm1DrawsStaysInsideIt) {
-    const auto outside = labelsWithInkOutside(m_form->hwnd(), windows::form1::controls());
+    const auto outside = labelsWithInkOutside(form(), windows::form1::controls());
     EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
 }
 
 TEST_F(TextFit, WhatEachLabelOfFrmAboutDrawsStaysInsideIt) {
-    const auto outside = labelsWithInkOutside(m_about->hwnd(), windows::frm_about::controls());
+    const auto outside = labelsWithInkOutside(about(), windows::frm_about::controls());
     EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
 }
 
@@ -95,7 +83,7 @@ TEST_F(TextFit, WhatEachLabelOfFrmAboutDrawsStaysInsideIt) {
 TEST_F(TextFit, EachGroupOfForm1IsOneSize) {
     std::map<windows::FitGroup, std::set<int>> heights;
     std::set<int> headingLines;
-    for (const CaptionFit& fit : checkCaptionFits(m_form->hwnd(), windows::form1::controls())) {
+    for (const CaptionFit& fit : checkCaptionFits(form(), windows::form1::controls())) {
         const auto& control =
             windows::form1::controls()[windows::rowOf(windows::form1::controls(), fit.name)];
         if (control.fitGroup == windows::FitGroup::None)
@@ -114,25 +102,24 @@ TEST_F(TextFit, EachGroupOfForm1IsOneSize) {
 // A unit letter keeps clear of its figure and of its ohm sign, and no other text on a row runs
 // into the next, with the figures of each kind of reading in place.
 TEST_F(TextFit, NoShownTextsOfForm1Touch) {
-    const HWND form = m_form->hwnd();
     for (const tests::ReadingWithUnits& reading : tests::kReadingsWithUnits) {
         for (const std::string_view option : reading.options)
-            clickControl(form, option);
+            clickControl(form(), option);
         const std::vector<tests::TextSpan> spans =
-            tests::win32::shownTextSpans(form, windows::form1::controls());
+            tests::win32::shownTextSpans(form(), windows::form1::controls());
         // The reading is shown.
         ASSERT_TRUE(std::any_of(spans.begin(), spans.end(), [](const tests::TextSpan& span) {
             return span.name == "Labeld";
         })) << reading.name;
         const std::vector<std::string> touching = tests::touchingNeighbours(spans, 1.0);
         EXPECT_TRUE(touching.empty()) << reading.name << ": " << tests::joined(touching);
-        clickControl(form, windows::form1::kOtraName);
+        clickControl(form(), windows::form1::kOtraName);
     }
 }
 
 TEST_F(TextFit, NoShownTextsOfFrmAboutTouch) {
     const std::vector<tests::TextSpan> spans =
-        tests::win32::shownTextSpans(m_about->hwnd(), windows::frm_about::controls());
+        tests::win32::shownTextSpans(about(), windows::frm_about::controls());
     ASSERT_GE(spans.size(), 4U);
     const std::vector<std::string> touching = tests::touchingNeighbours(spans, 1.0);
     EXPECT_TRUE(touching.empty()) << tests::joined(touching);
@@ -142,7 +129,7 @@ TEST_F(TextFit, NoShownTextsOfFrmAboutTouch) {
 TEST_F(TextFit, TheOhmSignsAreEightAndAQuarterPoints) {
     const int dpi = tests::win32::expectedDpi();
     int signs = 0;
-    for (const CaptionFit& fit : checkCaptionFits(m_form->hwnd(), windows::form1::controls())) {
+    for (const CaptionFit& fit : checkCaptionFits(form(), windows::form1::controls())) {
         const auto& control =
             windows::form1::controls()[windows::rowOf(windows::form1::controls(), fit.name)];
         if (control.fitGroup != windows::FitGroup::OhmSigns)
