@@ -3,6 +3,6 @@
 #include "windows/qt/program.h"
 
 int main(int argc, char* argv[]) {
-    windows::ProgramApplication app(argc, argv);
-    return windows::runProgram(app);
+    windows::qt::ProgramApplication app(argc, argv);
+    return windows::qt::runProgram(app);
 }

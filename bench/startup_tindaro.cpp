@@ -5,7 +5,7 @@
 #include "windows/qt/program.h"
 
 int main(int argc, char* argv[]) {
-    windows::ProgramApplication app(argc, argv);
+    windows::qt::ProgramApplication app(argc, argv);
     new bench::ExitOnFirstFrame(app);
-    return windows::runProgram(app);
+    return windows::qt::runProgram(app);
 }

@@ -19,7 +19,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-namespace windows {
+namespace windows::qt {
 
 namespace {
 
@@ -150,7 +150,7 @@ void Form1::paintNow() {
 }
 
 void Form1::showMessageBox(std::string_view prompt, std::string_view title) {
-    windows::showMessageBox(*this, toQString(prompt), toQString(title));
+    qt::showMessageBox(*this, toQString(prompt), toQString(title));
 }
 
 std::optional<std::size_t> Form1::focusedRow() const {
@@ -199,4 +199,4 @@ void Form1::showEvent(QShowEvent* event) {
     activateWindow();
 }
 
-} // namespace windows
+} // namespace windows::qt

@@ -14,7 +14,7 @@
 
 class QLabel;
 
-namespace windows {
+namespace windows::qt {
 
 class LoadedWindows;
 class frmAbout;
@@ -64,4 +64,4 @@ private:
     bool m_centred = false;
 };
 
-} // namespace windows
+} // namespace windows::qt

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace windows {
+namespace windows::qt {
 
 frmAbout::frmAbout(runtime::Platform& platform, QWidget* parent)
     // Like Form1 kept out of the taskbar, with a title and a close box only.
@@ -78,12 +78,12 @@ void frmAbout::closeEvent(QCloseEvent* event) {
 }
 
 void frmAbout::showMessageBox(std::string_view prompt, std::optional<std::string_view> title) {
-    windows::showMessageBox(*this, toQString(prompt),
-                            title ? std::optional(toQString(*title)) : std::nullopt);
+    qt::showMessageBox(*this, toQString(prompt),
+                       title ? std::optional(toQString(*title)) : std::nullopt);
 }
 
 void frmAbout::closeWindow() {
     close();
 }
 
-} // namespace windows
+} // namespace windows::qt

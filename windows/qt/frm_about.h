@@ -12,7 +12,7 @@
 
 #include <QDialog>
 
-namespace windows {
+namespace windows::qt {
 
 class frmAbout : public QDialog, private frm_about::View {
     Q_OBJECT
@@ -38,4 +38,4 @@ private:
     frm_about::Controller m_controller;
 };
 
-} // namespace windows
+} // namespace windows::qt

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-namespace windows {
+namespace windows::qt {
 
 namespace {
 
@@ -120,4 +120,4 @@ QWidget* LayoutControls::find(std::string_view name) const {
     return m_widgets[windows::rowOf(m_table, name)];
 }
 
-} // namespace windows
+} // namespace windows::qt

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace windows {
+namespace windows::qt {
 
 class LayoutControls {
 public:
@@ -51,4 +51,4 @@ private:
     std::vector<QWidget*> m_widgets; // one per row of m_table; owned by their parent
 };
 
-} // namespace windows
+} // namespace windows::qt

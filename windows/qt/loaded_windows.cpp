@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace windows {
+namespace windows::qt {
 
 LoadedWindows::~LoadedWindows() {
     // Disconnected first: these deletions end the program anyway, nobody is to be told.
@@ -34,4 +34,4 @@ void LoadedWindows::unloaded(QObject* window) {
         emit lastUnloaded();
 }
 
-} // namespace windows
+} // namespace windows::qt

@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <vector>
 
-namespace windows {
+namespace windows::qt {
 
 class LoadedWindows : public QObject {
     Q_OBJECT
@@ -37,4 +37,4 @@ private:
     std::vector<QPointer<QWidget>> m_windows;
 };
 
-} // namespace windows
+} // namespace windows::qt

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 
-namespace windows {
+namespace windows::qt {
 
 namespace {
 
@@ -68,4 +68,4 @@ void installOptionAccessibility() {
     static_cast<void>(installed);
 }
 
-} // namespace windows
+} // namespace windows::qt

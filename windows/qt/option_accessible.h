@@ -7,7 +7,7 @@
 
 #include <QAccessibleWidget>
 
-namespace windows {
+namespace windows::qt {
 
 class OptionButton;
 
@@ -23,4 +23,4 @@ public:
 // Registers the interface for every OptionButton; the first OptionButton calls it.
 void installOptionAccessibility();
 
-} // namespace windows
+} // namespace windows::qt

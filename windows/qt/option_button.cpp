@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-namespace windows {
+namespace windows::qt {
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
@@ -67,4 +67,4 @@ void OptionButton::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-} // namespace windows
+} // namespace windows::qt

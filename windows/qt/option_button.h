@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <optional>
 
-namespace windows {
+namespace windows::qt {
 
 class OptionButton : public QRadioButton {
     Q_OBJECT
@@ -41,4 +41,4 @@ private:
     std::optional<QColor> m_edge;
 };
 
-} // namespace windows
+} // namespace windows::qt

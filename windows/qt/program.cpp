@@ -15,7 +15,7 @@
 // reading the PNG costs, and this is on the way to the first frame.
 #include "resources/tindaro_icon.xpm"
 
-namespace windows {
+namespace windows::qt {
 
 namespace {
 
@@ -91,4 +91,4 @@ int runProgram(ProgramApplication& app) {
     });
 }
 
-} // namespace windows
+} // namespace windows::qt

@@ -14,7 +14,7 @@
 
 class QIcon;
 
-namespace windows {
+namespace windows::qt {
 
 class LoadedWindows;
 
@@ -38,4 +38,4 @@ public:
 // Tindaro itself: Form1 loaded and shown. Returns the exit code.
 int runProgram(ProgramApplication& app);
 
-} // namespace windows
+} // namespace windows::qt

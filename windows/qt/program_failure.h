@@ -8,7 +8,7 @@
 
 #include <exception>
 
-namespace windows {
+namespace windows::qt {
 
 // Keeps the first failure and ends the event loops with kFailedExitCode; later failures,
 // which the first one may well cause, are not kept.
@@ -24,4 +24,4 @@ void guarded(Handler&& handler) noexcept {
     }
 }
 
-} // namespace windows
+} // namespace windows::qt

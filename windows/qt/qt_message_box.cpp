@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace windows {
+namespace windows::qt {
 
 namespace {
 
@@ -60,4 +60,4 @@ void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<Q
     box.exec();
 }
 
-} // namespace windows
+} // namespace windows::qt

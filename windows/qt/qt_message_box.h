@@ -12,10 +12,10 @@
 
 class QWidget;
 
-namespace windows {
+namespace windows::qt {
 
 // Returns when the user has closed the box. Without a title the box carries the
 // application's name.
 void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<QString>& title);
 
-} // namespace windows
+} // namespace windows::qt

@@ -5,10 +5,10 @@
 #include <QString>
 #include <string_view>
 
-namespace windows {
+namespace windows::qt {
 
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-} // namespace windows
+} // namespace windows::qt

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace windows {
+namespace windows::qt {
 
 TwipsScale::TwipsScale(double dotsPerInchX, double dotsPerInchY)
     : m_dotsPerInchX(dotsPerInchX), m_dotsPerInchY(dotsPerInchY) {}
@@ -23,4 +23,4 @@ QRect TwipsScale::toPixels(TwipsRect rect) const {
     return toQRect(windows::toPixels(rect, m_dotsPerInchX, m_dotsPerInchY));
 }
 
-} // namespace windows
+} // namespace windows::qt

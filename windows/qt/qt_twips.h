@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace windows {
+namespace windows::qt {
 
 class TwipsScale {
 public:
@@ -36,4 +36,4 @@ inline QRect toQRect(PixelRect rect) {
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
-} // namespace windows
+} // namespace windows::qt

@@ -6,7 +6,7 @@
 
 #include <QSignalBlocker>
 
-namespace windows {
+namespace windows::qt {
 
 template <typename Widget>
 class BlockedWidget {
@@ -24,4 +24,4 @@ BlockedWidget<Widget> signalBlocking(Widget* widget) {
     return BlockedWidget<Widget>(widget);
 }
 
-} // namespace windows
+} // namespace windows::qt

@@ -4,7 +4,7 @@
 
 #include <QAccessibleWidget>
 
-namespace windows {
+namespace windows::qt {
 
 namespace {
 
@@ -26,4 +26,4 @@ void installWindowAccessibility() {
     static_cast<void>(installed);
 }
 
-} // namespace windows
+} // namespace windows::qt

@@ -5,9 +5,9 @@
 // a top-level plain widget a generic role ("filler"); a dialog, as frmAbout is, is a dialog
 // already.
 
-namespace windows {
+namespace windows::qt {
 
 // Installs the accessibility factory for Form1; once per process, before Form1 is shown.
 void installWindowAccessibility();
 
-} // namespace windows
+} // namespace windows::qt

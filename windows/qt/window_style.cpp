@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <algorithm>
 
-namespace windows {
+namespace windows::qt {
 
 namespace {
 
@@ -50,4 +50,4 @@ Measured measureLabel(const QLabel& label, const QFont& font, const QString& wid
     return {fits, std::max(1, (height + metrics.lineSpacing() / 2) / metrics.lineSpacing())};
 }
 
-} // namespace windows
+} // namespace windows::qt

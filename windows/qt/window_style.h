@@ -10,7 +10,7 @@
 
 class QLabel;
 
-namespace windows {
+namespace windows::qt {
 
 // A tool window, because that is the one kind of window that desktops keep out of the
 // taskbar; the hints then leave it a title and a close box, no minimise or maximise.
@@ -34,4 +34,4 @@ int labelTextFlags(const QLabel& label);
 // Whether text fits inside the label, wrapped as the label wraps it, in font.
 bool fitsLabel(const QLabel& label, const QFont& font, const QString& text);
 
-} // namespace windows
+} // namespace windows::qt

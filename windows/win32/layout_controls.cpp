@@ -160,7 +160,7 @@ std::vector<DrawableCaption> LayoutControls::fitCaptions(const Scale& scale,
     }
     // A memory DC measures text as the screen's does, and costs far less to get: on Wine the
     // screen's DC takes over a millisecond of the start.
-    const Owned<HDC> dc(::CreateCompatibleDC(nullptr));
+    const MemoryDc dc;
     if (!dc)
         throw SystemRefused("no se pudieron medir los textos de las ventanas");
     const auto captionAt = [&](std::size_t row, int hundredths) {

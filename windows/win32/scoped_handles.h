@@ -3,9 +3,10 @@
 // GDI and USER handles owned by a scope, so that no acquire in the Win32 front-end has its
 // release written by hand, and an exception leaves nothing selected or alive:
 // - Owned<HFONT>, Owned<HBRUSH>, Owned<HPEN>, Owned<HBITMAP> delete their object, Owned<HICON>
-//   destroys its icon and Owned<HDC> its memory DC; they move, and a null one owns nothing;
+//   destroys its icon; they move, and a null one owns nothing;
 // - Selected puts back what its DC held before;
-// - WindowDc releases the DC of a window (or of the screen), PaintDc ends the paint it began.
+// - MemoryDc deletes the memory DC it made, WindowDc releases the DC of a window (or of the
+//   screen), PaintDc ends the paint it began.
 
 #include <utility>
 #include <windows.h>
@@ -18,9 +19,6 @@ inline void release(HGDIOBJ object) {
 }
 inline void release(HICON icon) {
     ::DestroyIcon(icon);
-}
-inline void release(HDC dc) {
-    ::DeleteDC(dc);
 }
 } // namespace detail
 
@@ -63,6 +61,24 @@ public:
 private:
     HDC m_dc;
     HGDIOBJ m_old;
+};
+
+// A memory DC compatible with compatibleWith, or with the screen when that is null; it holds
+// null when the system made none.
+class MemoryDc {
+public:
+    explicit MemoryDc(HDC compatibleWith = nullptr) : m_dc(::CreateCompatibleDC(compatibleWith)) {}
+    ~MemoryDc() {
+        if (m_dc != nullptr)
+            ::DeleteDC(m_dc);
+    }
+    MemoryDc(const MemoryDc&) = delete;
+    MemoryDc& operator=(const MemoryDc&) = delete;
+    HDC get() const { return m_dc; }
+    explicit operator bool() const { return m_dc != nullptr; }
+
+private:
+    HDC m_dc;
 };
 
 // The screen's DC when window is null.

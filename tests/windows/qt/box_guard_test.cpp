@@ -50,7 +50,7 @@ QList<QMessageBox*> visibleBoxes() {
 int aboutDialogs() {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        count += qobject_cast<windows::frmAbout*>(widget) != nullptr ? 1 : 0;
+        count += qobject_cast<windows::qt::frmAbout*>(widget) != nullptr ? 1 : 0;
     return count;
 }
 
@@ -71,12 +71,12 @@ class BoxGuardTest : public QObject {
 private slots:
     void init() {
         m_watchdog = std::make_unique<tests::BoxWatchdog>();
-        m_windows = std::make_unique<windows::LoadedWindows>();
-        m_form = new windows::Form1(*m_windows);
+        m_windows = std::make_unique<windows::qt::LoadedWindows>();
+        m_form = new windows::qt::Form1(*m_windows);
         m_windows->load(*m_form);
         m_form->show();
         // The About dialog on a platform with no system-information program at all.
-        m_about = new windows::frmAbout(m_platform);
+        m_about = new windows::qt::frmAbout(m_platform);
         m_windows->load(*m_about);
         m_about->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
@@ -96,10 +96,10 @@ private slots:
 private:
     // Each row closes its box from inside it; one left open fails the row within seconds.
     std::unique_ptr<tests::BoxWatchdog> m_watchdog;
-    std::unique_ptr<windows::LoadedWindows> m_windows;
-    QPointer<windows::Form1> m_form;
+    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
+    QPointer<windows::qt::Form1> m_form;
     tests::FakePlatform m_platform;
-    QPointer<windows::frmAbout> m_about;
+    QPointer<windows::qt::frmAbout> m_about;
 };
 
 void BoxGuardTest::nothingRunsBehindABox_data() {

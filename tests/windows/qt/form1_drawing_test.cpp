@@ -51,8 +51,8 @@ private slots:
     void drawingFiresNoHandler();
 
 private:
-    std::unique_ptr<windows::LoadedWindows> m_windows;
-    std::unique_ptr<windows::Form1> m_form;
+    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
+    std::unique_ptr<windows::qt::Form1> m_form;
 };
 
 void Form1DrawingTest::initTestCase() {
@@ -63,8 +63,8 @@ void Form1DrawingTest::initTestCase() {
 }
 
 void Form1DrawingTest::init() {
-    m_windows = std::make_unique<windows::LoadedWindows>();
-    m_form = std::make_unique<windows::Form1>(*m_windows);
+    m_windows = std::make_unique<windows::qt::LoadedWindows>();
+    m_form = std::make_unique<windows::qt::Form1>(*m_windows);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

@@ -52,15 +52,15 @@ private:
     }
 
     std::unique_ptr<tests::BoxWatchdog> m_watchdog;
-    std::unique_ptr<windows::LoadedWindows> m_windows;
-    std::unique_ptr<windows::Form1> m_form;
+    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
+    std::unique_ptr<windows::qt::Form1> m_form;
 };
 
 void Form1KeyboardTest::init() {
     // No key here opens a box; one that does fails the test instead of holding it.
     m_watchdog = std::make_unique<tests::BoxWatchdog>();
-    m_windows = std::make_unique<windows::LoadedWindows>();
-    m_form = std::make_unique<windows::Form1>(*m_windows);
+    m_windows = std::make_unique<windows::qt::LoadedWindows>();
+    m_form = std::make_unique<windows::qt::Form1>(*m_windows);
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -78,7 +78,7 @@ void Form1KeyboardTest::cleanup() {
 void Form1KeyboardTest::firstFocusSelectsNothing() {
     QCOMPARE(focused(), QStringLiteral("violeta1"));
     QVERIFY(m_form->colourCodeReader().model() == reader::ControlModel());
-    for (const QAbstractButton* option : m_form->findChildren<windows::OptionButton*>())
+    for (const QAbstractButton* option : m_form->findChildren<windows::qt::OptionButton*>())
         QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
     QVERIFY(!tests::widgetOf(*m_form, "negro2")->isEnabled());
 }

@@ -50,7 +50,7 @@ inline QString captionOf(const QWidget& form, const char* name) {
 }
 
 // Every disagreement between the widgets and the control model, one line each.
-inline QStringList drawnDifferences(const windows::Form1& form) {
+inline QStringList drawnDifferences(const windows::qt::Form1& form) {
     QStringList differences;
     const reader::ControlModel& model = form.colourCodeReader().model();
     const auto expect = [&differences](bool same, const QString& what) {

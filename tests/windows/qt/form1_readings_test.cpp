@@ -38,14 +38,14 @@ private:
     static std::pair<int, int> inkColumns(const QImage& image, const QRect& area);
 
     std::unique_ptr<tests::MessageBoxCloser> m_closer;
-    std::unique_ptr<windows::LoadedWindows> m_windows;
-    std::unique_ptr<windows::Form1> m_form;
+    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
+    std::unique_ptr<windows::qt::Form1> m_form;
 };
 
 void Form1ReadingsTest::init() {
     m_closer = std::make_unique<tests::MessageBoxCloser>();
-    m_windows = std::make_unique<windows::LoadedWindows>();
-    m_form = std::make_unique<windows::Form1>(*m_windows);
+    m_windows = std::make_unique<windows::qt::LoadedWindows>();
+    m_form = std::make_unique<windows::qt::Form1>(*m_windows);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -126,7 +126,7 @@ void Form1ReadingsTest::readings() {
         QVERIFY2(option->isVisible() && !option->isEnabled(), qPrintable(name));
         QCOMPARE(option->isChecked(), name == clicks.last());
     }
-    for (const QAbstractButton* option : m_form->findChildren<windows::OptionButton*>())
+    for (const QAbstractButton* option : m_form->findChildren<windows::qt::OptionButton*>())
         QVERIFY2(!(option->isVisible() && option->isEnabled()), qPrintable(option->objectName()));
     QVERIFY2(tests::drawnDifferences(*m_form).isEmpty(),
              qPrintable(tests::drawnDifferences(*m_form).join(", ")));

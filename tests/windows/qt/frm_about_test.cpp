@@ -17,7 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using windows::frmAbout;
+using windows::qt::frmAbout;
 
 namespace {
 
@@ -45,8 +45,8 @@ class FrmAboutTest : public QObject {
 
 private slots:
     void init() {
-        m_windows = std::make_unique<windows::LoadedWindows>();
-        m_form = new windows::Form1(*m_windows);
+        m_windows = std::make_unique<windows::qt::LoadedWindows>();
+        m_form = new windows::qt::Form1(*m_windows);
         m_windows->load(*m_form);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
@@ -148,7 +148,7 @@ private slots:
     }
 
     void openDialogKeepsTheProgramAliveAfterForm1Closes() {
-        QSignalSpy lastUnloaded(m_windows.get(), &windows::LoadedWindows::lastUnloaded);
+        QSignalSpy lastUnloaded(m_windows.get(), &windows::qt::LoadedWindows::lastUnloaded);
         clickQuestionMark();
         QPointer<frmAbout> about = openDialog();
         QVERIFY(about);
@@ -203,8 +203,8 @@ private:
         QTest::mouseClick(m_form->findChild<QPushButton*>("acercade"), Qt::LeftButton);
     }
 
-    std::unique_ptr<windows::LoadedWindows> m_windows;
-    windows::Form1* m_form = nullptr;
+    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
+    windows::qt::Form1* m_form = nullptr;
 };
 
 QTEST_MAIN(FrmAboutTest)

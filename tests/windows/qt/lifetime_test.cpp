@@ -61,9 +61,9 @@ void LifetimeTest::closingUnloads_data() {
 
 void LifetimeTest::closingUnloads() {
     QFETCH(QString, how);
-    windows::LoadedWindows loaded;
-    QSignalSpy last(&loaded, &windows::LoadedWindows::lastUnloaded);
-    QPointer<windows::Form1> form = new windows::Form1(loaded);
+    windows::qt::LoadedWindows loaded;
+    QSignalSpy last(&loaded, &windows::qt::LoadedWindows::lastUnloaded);
+    QPointer<windows::qt::Form1> form = new windows::qt::Form1(loaded);
     loaded.load(*form);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -79,9 +79,9 @@ void LifetimeTest::closingUnloads() {
 void LifetimeTest::anotherWindowKeepsTheProgram() {
     // A second loaded window, as the About dialog will be, outlives Form1 and alone decides
     // the end.
-    windows::LoadedWindows loaded;
-    QSignalSpy last(&loaded, &windows::LoadedWindows::lastUnloaded);
-    QPointer<windows::Form1> form = new windows::Form1(loaded);
+    windows::qt::LoadedWindows loaded;
+    QSignalSpy last(&loaded, &windows::qt::LoadedWindows::lastUnloaded);
+    QPointer<windows::qt::Form1> form = new windows::qt::Form1(loaded);
     QPointer<QWidget> other = new QWidget;
     loaded.load(*form);
     loaded.load(*other);
@@ -125,7 +125,7 @@ void LifetimeTest::programEnds() {
         if (!closed)
             QCoreApplication::exit(99);
     });
-    const int code = windows::runProgram(*static_cast<windows::ProgramApplication*>(qApp));
+    const int code = windows::qt::runProgram(*static_cast<windows::qt::ProgramApplication*>(qApp));
     QCOMPARE(code, 0);
     QVERIFY(closed);
     QCOMPARE(seenTitle, QStringLiteral("Tindaro"));
@@ -173,14 +173,14 @@ void LifetimeTest::aFaultIsShownAndEndsTheProgram() {
         }
         box.button(QMessageBox::Ok)->click();
     });
-    auto& app = *static_cast<windows::ProgramApplication*>(qApp);
-    const int code = app.run([&fault](windows::LoadedWindows& loaded) {
+    auto& app = *static_cast<windows::qt::ProgramApplication*>(qApp);
+    const int code = app.run([&fault](windows::qt::LoadedWindows& loaded) {
         auto* window = new QPushButton(QStringLiteral("Otra vez!"));
         window->setObjectName(QStringLiteral("faulty"));
         loaded.load(*window);
         // As the program's own handlers run, inside its barrier.
         QObject::connect(window, &QPushButton::clicked, window, [&fault] {
-            windows::guarded([&fault] {
+            windows::qt::guarded([&fault] {
                 if (fault == QLatin1String("unknown"))
                     throw 42;
                 throw std::runtime_error("the click's handler failed");
@@ -209,7 +209,7 @@ void LifetimeTest::aFaultIsShownAndEndsTheProgram() {
 
 // The program's own application, whose barrier the last test checks.
 int main(int argc, char* argv[]) {
-    windows::ProgramApplication app(argc, argv);
+    windows::qt::ProgramApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     LifetimeTest test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -31,8 +31,8 @@ void RandomWalkTest::walk() {
     QFETCH(int, steps);
 
     tests::MessageBoxCloser closer;
-    windows::LoadedWindows loaded;
-    windows::Form1 form(loaded);
+    windows::qt::LoadedWindows loaded;
+    windows::qt::Form1 form(loaded);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 

@@ -32,8 +32,8 @@ private slots:
     void captionsInTheFacesColours();
 
 private:
-    std::unique_ptr<windows::LoadedWindows> m_windows;
-    std::unique_ptr<windows::Form1> m_form;
+    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
+    std::unique_ptr<windows::qt::Form1> m_form;
 };
 
 void StyleTest::captionsInTheFacesColours_data() {
@@ -67,8 +67,8 @@ void StyleTest::captionsInTheFacesColours() {
         QApplication::setStyle(made);
         QApplication::setPalette(made->standardPalette());
     }
-    m_windows = std::make_unique<windows::LoadedWindows>();
-    m_form = std::make_unique<windows::Form1>(*m_windows);
+    m_windows = std::make_unique<windows::qt::LoadedWindows>();
+    m_form = std::make_unique<windows::qt::Form1>(*m_windows);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QVERIFY(tests::clickAll(*m_form, clicks));

@@ -104,8 +104,9 @@ std::vector<tests::TextSpan> shownTextSpans(const QWidget& form) {
         if (!label->isVisibleTo(&form) || label->text().isEmpty())
             continue;
         const QRectF room = label->contentsRect().translated(label->pos());
-        const QRectF text = QFontMetricsF(label->font())
-                                .boundingRect(room, windows::labelTextFlags(*label), label->text());
+        const QRectF text =
+            QFontMetricsF(label->font())
+                .boundingRect(room, windows::qt::labelTextFlags(*label), label->text());
         spans.push_back({label->objectName().toStdString(), text.left(), text.right(), text.top(),
                          text.bottom()});
     }
@@ -136,16 +137,16 @@ private:
     void captionRows(std::span<const windows::ControlSpec> table);
     void checkCaption(const QWidget& window);
 
-    std::unique_ptr<windows::LoadedWindows> m_windows;
-    std::unique_ptr<windows::Form1> m_form;
+    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
+    std::unique_ptr<windows::qt::Form1> m_form;
     tests::FakePlatform m_platform;
-    std::unique_ptr<windows::frmAbout> m_about;
+    std::unique_ptr<windows::qt::frmAbout> m_about;
 };
 
 void TextFitTest::initTestCase() {
-    m_windows = std::make_unique<windows::LoadedWindows>();
-    m_form = std::make_unique<windows::Form1>(*m_windows);
-    m_about = std::make_unique<windows::frmAbout>(m_platform);
+    m_windows = std::make_unique<windows::qt::LoadedWindows>();
+    m_form = std::make_unique<windows::qt::Form1>(*m_windows);
+    m_about = std::make_unique<windows::qt::frmAbout>(m_platform);
     m_form->show();
     m_about->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -156,7 +157,8 @@ void TextFitTest::captionRows(std::span<const windows::ControlSpec> table) {
     for (const windows::ControlSpec& control : table) {
         if (control.kind != windows::ControlKind::Line &&
             control.kind != windows::ControlKind::Picture)
-            QTest::newRow(std::string(control.name).c_str()) << windows::toQString(control.name);
+            QTest::newRow(std::string(control.name).c_str())
+                << windows::qt::toQString(control.name);
     }
 }
 
@@ -165,7 +167,7 @@ void TextFitTest::checkCaption(const QWidget& window) {
     const QWidget* widget = window.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(widget != nullptr);
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        QVERIFY2(windows::fitsLabel(*label, label->font(), label->text()),
+        QVERIFY2(windows::qt::fitsLabel(*label, label->font(), label->text()),
                  qPrintable(label->text() +
                             QStringLiteral(" at %1 pt").arg(label->font().pointSizeF())));
         QCOMPARE(inkOutside(*label, label->text()), 0);
@@ -206,7 +208,7 @@ void TextFitTest::everyReadingFits() {
     QFETCH(QString, figure);
     const auto* label = m_form->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(label != nullptr);
-    QVERIFY2(windows::fitsLabel(*label, label->font(), figure),
+    QVERIFY2(windows::qt::fitsLabel(*label, label->font(), figure),
              qPrintable(QStringLiteral("at %1 pt").arg(label->font().pointSizeF())));
     QCOMPARE(inkOutside(*label, figure), 0);
 }
@@ -216,7 +218,7 @@ void TextFitTest::noShownTextsTouch_data() {
     for (const tests::ReadingWithUnits& reading : tests::kReadingsWithUnits) {
         QStringList options;
         for (const std::string_view option : reading.options)
-            options << windows::toQString(option);
+            options << windows::qt::toQString(option);
         QTest::newRow(std::string(reading.name).c_str()) << options;
     }
 }
@@ -245,7 +247,7 @@ void TextFitTest::ohmSignsKeepTheirSize() {
         if (control.caption != windows::form1::kOhmSign)
             continue;
         ++signs;
-        const auto* label = m_form->findChild<QLabel*>(windows::toQString(control.name));
+        const auto* label = m_form->findChild<QLabel*>(windows::qt::toQString(control.name));
         QVERIFY(label != nullptr);
         QCOMPARE(label->font().pointSizeF(), 8.25);
         QVERIFY(QFontMetrics(label->font()).inFont(QChar(0x03A9)));
@@ -260,11 +262,11 @@ void TextFitTest::eachGroupIsOneSize() {
     for (const windows::ControlSpec& control : windows::form1::controls()) {
         if (control.fitGroup == windows::FitGroup::None)
             continue;
-        const auto* label = m_form->findChild<QLabel*>(windows::toQString(control.name));
+        const auto* label = m_form->findChild<QLabel*>(windows::qt::toQString(control.name));
         QVERIFY(label != nullptr);
         sizes[control.fitGroup].insert(label->font().pointSizeF());
         if (control.fitGroup == windows::FitGroup::BandHeadings)
-            headingLines.insert(windows::measureLabel(*label, label->font(), {}).lines);
+            headingLines.insert(windows::qt::measureLabel(*label, label->font(), {}).lines);
     }
     QCOMPARE(sizes.size(), 5U);
     for (const auto& [group, inGroup] : sizes)

@@ -59,8 +59,8 @@ class ThemeTest : public QObject {
 
 private slots:
     void init() {
-        m_windows = std::make_unique<windows::LoadedWindows>();
-        m_form = std::make_unique<windows::Form1>(*m_windows);
+        m_windows = std::make_unique<windows::qt::LoadedWindows>();
+        m_form = std::make_unique<windows::qt::Form1>(*m_windows);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
@@ -74,8 +74,8 @@ private slots:
     void optionsKeepTheirColours();
 
 private:
-    std::unique_ptr<windows::LoadedWindows> m_windows;
-    std::unique_ptr<windows::Form1> m_form;
+    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
+    std::unique_ptr<windows::qt::Form1> m_form;
 };
 
 void ThemeTest::optionsKeepTheirColours_data() {

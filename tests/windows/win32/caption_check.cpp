@@ -86,7 +86,7 @@ int inkOutsideLabel(HWND label, std::wstring_view text) {
     const int width = client.right + 2 * kMargin;
     const int height = client.bottom + 2 * kMargin;
     const WindowDc screen(nullptr);
-    const Owned<HDC> dc(::CreateCompatibleDC(screen.get()));
+    const MemoryDc dc(screen.get());
     const Owned<HBITMAP> canvas(::CreateCompatibleBitmap(screen.get(), width, height));
     const Selected onCanvas(dc.get(), canvas.get());
     RECT all{0, 0, width, height};

@@ -2,7 +2,7 @@
 // see what a user sees when the program meets a fault: a box with the reason, no crash, and
 // the exit code. The one argument says where it fails:
 //   click  the window's click handler throws (a control looked up by a name no row has);
-//   key    an option's subclass procedure throws (on any key);
+//   key    an option's subclass procedure throws (on an arrow key);
 //   start  the window's constructor fails a real system call after its HWND is made.
 
 #include "windows/form1_layout.h"
@@ -23,10 +23,12 @@ using namespace windows::win32;
 
 enum class Fault { Click, Key, Start };
 
-// An option's Behaviour stage that fails on every key.
+// An option's Behaviour stage that takes the arrow keys, as Form1's does, and fails on them.
 class FailingKeys final : public ChildSubclass::Handler {
     LRESULT handle(ChildSubclass& child, ChildSubclass::Stage stage, UINT message, WPARAM wParam,
                    LPARAM lParam) override {
+        if (message == WM_GETDLGCODE)
+            return child.passOn(stage, message, wParam, lParam) | DLGC_WANTARROWS;
         if (message == WM_KEYDOWN)
             throw std::runtime_error("the arrow key's step failed");
         return child.passOn(stage, message, wParam, lParam);
