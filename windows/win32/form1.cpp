@@ -163,12 +163,10 @@ void Form1::closeWindow() {
 void Form1::openAbout() {
     // Owned by the hidden window, not by Form1, so that it lives on after Form1 is closed
     // and keeps the program running meanwhile. A second click shows the same dialog again.
-    auto* about = static_cast<frmAbout*>(loadedWindows().byClass(kFrmAboutClass));
-    if (about == nullptr) {
-        auto created = std::make_unique<frmAbout>(loadedWindows(), runtime::systemPlatform());
-        about = created.get();
-        loadedWindows().load(std::move(created));
-    }
+    frmAbout* about = loadedWindows().about();
+    if (about == nullptr)
+        about = &loadedWindows().loadAbout(
+            std::make_unique<frmAbout>(loadedWindows(), runtime::systemPlatform()));
     about->bringToFront();
 }
 

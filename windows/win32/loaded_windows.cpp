@@ -1,5 +1,7 @@
 #include "loaded_windows.h"
 
+#include "frm_about.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -27,6 +29,8 @@ LoadedWindow& LoadedWindows::load(std::unique_ptr<LoadedWindow> window) {
 }
 
 void LoadedWindows::unloaded(LoadedWindow& window) {
+    if (&window == m_about)
+        m_about = nullptr;
     const bool ours =
         std::any_of(m_windows.begin(), m_windows.end(),
                     [&window](const auto& loaded) { return loaded.get() == &window; });
@@ -51,15 +55,10 @@ std::vector<HWND> LoadedWindows::handles() const {
     return handles;
 }
 
-LoadedWindow* LoadedWindows::byClass(const wchar_t* windowClass) const {
-    for (const auto& loaded : m_windows) {
-        wchar_t name[64]{};
-        if (isLoaded(*loaded) &&
-            ::GetClassNameW(loaded->hwnd(), name, static_cast<int>(std::size(name))) > 0 &&
-            std::wstring_view(name) == windowClass)
-            return loaded.get();
-    }
-    return nullptr;
+frmAbout& LoadedWindows::loadAbout(std::unique_ptr<frmAbout> about) {
+    m_about = about.get();
+    load(std::move(about));
+    return *m_about;
 }
 
 LoadedWindow* LoadedWindows::byHandle(HWND window) const {

@@ -14,6 +14,8 @@
 
 namespace windows::win32 {
 
+class frmAbout;
+
 // What the list knows of a window: its HWND, null once it is unloaded. TopWindow is one.
 class LoadedWindow {
 public:
@@ -45,8 +47,11 @@ public:
     std::vector<HWND> handles() const;
     // The loaded window whose HWND this is, or nullptr.
     LoadedWindow* byHandle(HWND window) const;
-    // The loaded window of this window class (kForm1Class, kFrmAboutClass), or nullptr.
-    LoadedWindow* byClass(const wchar_t* windowClass) const;
+
+    // frmAbout, loaded as the one About dialog: about() is it until it is unloaded, then
+    // nullptr again.
+    frmAbout& loadAbout(std::unique_ptr<frmAbout> about);
+    frmAbout* about() const { return m_about; }
 
 private:
     static bool isLoaded(const LoadedWindow& window);
@@ -54,6 +59,7 @@ private:
     HINSTANCE m_instance;
     HWND m_owner;
     std::vector<std::unique_ptr<LoadedWindow>> m_windows;
+    frmAbout* m_about = nullptr;
 };
 
 } // namespace windows::win32

@@ -2,6 +2,7 @@
 
 #include "loaded_windows.h"
 #include "win32_text.h"
+#include "windows/message_box_gate.h"
 #include "windows/program_name.h"
 
 #include <string>
@@ -27,7 +28,8 @@ BOOL CALLBACK findShownBox(HWND window, LPARAM found) {
     return FALSE;
 }
 
-// The box of this thread that is on the screen now, or nullptr.
+// The window of the box that is open (messageBoxOpen()), once it is on the screen; nullptr
+// before.
 HWND shownMessageBox() {
     HWND found = nullptr;
     ::EnumThreadWindows(::GetCurrentThreadId(), findShownBox, reinterpret_cast<LPARAM>(&found));
@@ -52,37 +54,50 @@ void bringBoxForward(HWND box, bool alert) {
     ::MessageBeep(MB_OK);
 }
 
+// The program's windows other than the box's owner, which the box disables itself, disabled
+// for as long as this lives, and enabled again when it goes, however the box ended.
+class DisabledBehindBox {
+public:
+    DisabledBehindBox(const LoadedWindows& windows, HWND owner) {
+        for (const HWND window : windows.handles()) {
+            if (window != owner && ::IsWindowEnabled(window)) {
+                ::EnableWindow(window, FALSE);
+                m_disabled.push_back(window);
+            }
+        }
+    }
+    ~DisabledBehindBox() {
+        for (const HWND window : m_disabled) {
+            if (::IsWindow(window))
+                ::EnableWindow(window, TRUE);
+        }
+    }
+    DisabledBehindBox(const DisabledBehindBox&) = delete;
+    DisabledBehindBox& operator=(const DisabledBehindBox&) = delete;
+
+private:
+    std::vector<HWND> m_disabled;
+};
+
 } // namespace
 
 void showMessageBox(const LoadedWindows& windows, HWND owner, std::string_view prompt,
                     std::optional<std::string_view> title) {
     const HWND activeBefore = ::GetActiveWindow();
-    std::vector<HWND> disabled;
-    for (const HWND window : windows.handles()) {
-        if (window != owner && ::IsWindowEnabled(window)) {
-            ::EnableWindow(window, FALSE);
-            disabled.push_back(window);
-        }
-    }
-    ::MessageBoxW(owner, toWide(prompt).c_str(), toWide(title.value_or(kApplicationName)).c_str(),
-                  MB_OK);
-    for (const HWND window : disabled) {
-        if (::IsWindow(window))
-            ::EnableWindow(window, TRUE);
+    {
+        const DisabledBehindBox disabled(windows, owner);
+        ::MessageBoxW(owner, toWide(prompt).c_str(),
+                      toWide(title.value_or(kApplicationName)).c_str(), MB_OK);
     }
     // MessageBoxW gives the keyboard back to its owner; it belongs where it was.
     if (activeBefore != nullptr && activeBefore != owner && windows.byHandle(activeBefore))
         ::SetActiveWindow(activeBefore);
 }
 
-bool messageBoxShown() {
-    return shownMessageBox() != nullptr;
-}
-
 std::optional<LRESULT> keepBoxInFront(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE || !messageBoxShown())
+        if (LOWORD(wParam) == WA_INACTIVE || !messageBoxOpen())
             return std::nullopt;
         ::PostMessageW(window, kBringBoxForward, 0, 0);
         return 0;
@@ -99,7 +114,7 @@ std::optional<LRESULT> keepBoxInFront(HWND window, UINT message, WPARAM wParam, 
     case WM_WINDOWPOSCHANGED:
         // Raised: the box follows once the move is over; the window still handles the move.
         if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER) == 0 &&
-            messageBoxShown())
+            messageBoxOpen())
             ::PostMessageW(window, kBringBoxForward, 0, 0);
         return std::nullopt;
     case kBringBoxForward:

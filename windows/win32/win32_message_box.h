@@ -17,15 +17,14 @@ namespace windows::win32 {
 
 class LoadedWindows;
 
-// Returns when the user has closed the box. Without a title the box carries the
+// Returns when the user has closed the box; the caller counts it open meanwhile
+// (OpenMessageBox). Without a title the box carries the
 // application's name.
 void showMessageBox(const LoadedWindows& windows, HWND owner, std::string_view prompt,
                     std::optional<std::string_view> title);
 
-// Whether a box of the program is on the screen now.
-bool messageBoxShown();
-
-// For a message of one of the program's top windows while a box is on the screen: brings
+// For a message of one of the program's top windows while a box is open (messageBoxOpen(),
+// windows/message_box_gate.h): brings
 // the box forward when the window is clicked, activated or raised, and gives what the window
 // is to return when that answers the message. None when the window handles it as ever.
 std::optional<LRESULT> keepBoxInFront(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
