@@ -82,11 +82,14 @@ expect_refused "a package without its manual page" \
     "FAIL: the package holds /usr/share/man/man1/tindaro.1.gz" \
     packaging/debian/check_deb.sh "$no_manual"
 
-wrong_class=$(spoilt_deb wrong-class sed -i 's/^StartupWMClass=.*/StartupWMClass=Otro/' \
-    usr/share/applications/org.tindaro.Tindaro.desktop)
-expect_refused "a package whose entry names another window class" \
-    "FAIL: $first_release: the running window's class is the entry's StartupWMClass: 'Tindaro', expected 'Otro'" \
-    packaging/debian/check_deb.sh "$wrong_class"
+# An entry that names another window class, and one that names the window's in other case.
+for class in Otro tindaro; do
+    spoilt=$(spoilt_deb "class-$class" sed -i "s/^StartupWMClass=.*/StartupWMClass=$class/" \
+        usr/share/applications/org.tindaro.Tindaro.desktop)
+    expect_refused "a package whose entry names the window class '$class'" \
+        "FAIL: $first_release: the running window's class is the entry's StartupWMClass: 'Tindaro', expected '$class'" \
+        packaging/debian/check_deb.sh "$spoilt"
+done
 lintian_warning=$(spoilt_deb lintian-warning chmod 0775 usr/bin/tindaro)
 # Debian 13's lintian also names the metainfo's missing home page, before this one.
 expect_refused "a package that lintian warns of (a program of mode 0775)" \
@@ -98,11 +101,6 @@ conffile=$(spoilt_deb conffile sh -c \
 expect_refused "a package whose removal leaves a file behind" \
     "FAIL: $first_release: removed: none of the package's files is left: '/etc/tindaro.conf', expected ''" \
     packaging/debian/check_deb.sh "$conffile"
-lower_class=$(spoilt_deb lower-class sed -i 's/^StartupWMClass=.*/StartupWMClass=tindaro/' \
-    usr/share/applications/org.tindaro.Tindaro.desktop)
-expect_refused "a package whose entry names the window's class in other case" \
-    "FAIL: $first_release: the running window's class is the entry's StartupWMClass: 'Tindaro', expected 'tindaro'" \
-    packaging/debian/check_deb.sh "$lower_class"
 
 # --- An installer whose program stays behind when it is uninstalled (msidbComponentAttributes
 # Permanent, 16, beside the 256 of a 64-bit component).

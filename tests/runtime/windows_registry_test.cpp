@@ -145,36 +145,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Values that cannot be read ---------------------------------------------------------
 
-TEST_F(WindowsRegistryTest, ValueOver1024BytesGivesFalseAndEmptyKeyVal) {
-    setValue("Long", REG_SZ, std::string(2000, 'l') + "\0"s);
+struct FailCase {
+    const char* name;
+    const char* written; // the value the test writes beside, or none
+    std::string bytes;   // its text, as written with RegSetValueExA
+    const char* keySuffix;
+    const char* read;
+    bool keyOpens;
+};
+
+class WindowsRegistryFailures : public WindowsRegistryTest,
+                                public testing::WithParamInterface<FailCase> {};
+
+TEST_P(WindowsRegistryFailures, GetKeyValueGivesFalseAndEmptyKeyVal) {
+    const FailCase& row = GetParam();
+    if (row.written != nullptr)
+        setValue(row.written, REG_SZ, row.bytes);
     CountingRegistry registry(runtime::systemPlatform().registry());
     std::string KeyVal = kStale;
 
-    EXPECT_FALSE(sysinfo::GetKeyValue(registry, kHkeyCurrentUser, keyName(), "Long", KeyVal));
+    EXPECT_FALSE(sysinfo::GetKeyValue(registry, kHkeyCurrentUser, keyName() + row.keySuffix,
+                                      row.read, KeyVal));
     EXPECT_EQ(KeyVal, "");
+    EXPECT_EQ(registry.opened.size(), row.keyOpens ? 1U : 0U);
     expectClosedWhatItOpened(registry);
 }
 
-TEST_F(WindowsRegistryTest, MissingValueGivesFalseAndEmptyKeyVal) {
-    setValue("Other", REG_SZ, "x\0"s);
-    CountingRegistry registry(runtime::systemPlatform().registry());
-    std::string KeyVal = kStale;
-
-    EXPECT_FALSE(sysinfo::GetKeyValue(registry, kHkeyCurrentUser, keyName(), "Missing", KeyVal));
-    EXPECT_EQ(KeyVal, "");
-    expectClosedWhatItOpened(registry);
-}
-
-TEST_F(WindowsRegistryTest, MissingKeyGivesFalseAndClosesHandle0) {
-    CountingRegistry registry(runtime::systemPlatform().registry());
-    std::string KeyVal = kStale;
-
-    EXPECT_FALSE(
-        sysinfo::GetKeyValue(registry, kHkeyCurrentUser, keyName() + "\\Missing", "Value", KeyVal));
-    EXPECT_EQ(KeyVal, "");
-    EXPECT_TRUE(registry.opened.empty());
-    expectClosedWhatItOpened(registry);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Errors, WindowsRegistryFailures,
+    testing::Values(FailCase{"ValueOver1024Bytes", "Long", std::string(2000, 'l') + "\0"s, "",
+                             "Long", true},
+                    FailCase{"MissingValue", "Other", "x\0"s, "", "Missing", true},
+                    FailCase{"MissingKeyClosesHandle0", nullptr, "", "\\Missing", "Value", false}),
+    [](const testing::TestParamInfo<FailCase>& row) { return std::string(row.param.name); });
 
 TEST_F(WindowsRegistryTest, ValueOfSizeZeroRaisesAndStillClosesTheKey) {
     // Bytes, so that no text conversion can add a terminating 0 on the way out.

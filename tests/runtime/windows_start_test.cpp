@@ -4,6 +4,7 @@
 // prefix only, with the two values written into HKEY_LOCAL_MACHINE itself.
 
 #include "support/fake_registry.h"
+#include "support/machine_values.h"
 #include "support/recording_messages.h"
 #include "windows/sys_info/sys_info.h"
 #include "windows_test_support.h"
@@ -250,70 +251,14 @@ TEST_F(WindowsStartTest, StartSysInfoShowsTheMessageWhenNothingCanBeStarted) {
 
 // --- StartSysInfo end to end, on the real HKEY_LOCAL_MACHINE ---------------------------
 
-// Writes the two values of HKEY_LOCAL_MACHINE that StartSysInfo reads. Only ever in a
-// prefix made for the test run and thrown away after it, which the Wine script says by
-// setting TINDARO_THROWAWAY_WINEPREFIX: on a real machine these values are the system's.
-class MachineValues {
-public:
-    MachineValues() = default;
-    MachineValues(const MachineValues&) = delete;
-    MachineValues& operator=(const MachineValues&) = delete;
-    ~MachineValues() {
-        removePath();
-        removeFolder();
-    }
-
-    static bool allowed() { return std::getenv("TINDARO_THROWAWAY_WINEPREFIX") != nullptr; }
-
-    static bool pathExists() { return valueExists(sysinfo::kPathKey, sysinfo::kPathValue); }
-    static bool folderExists() { return valueExists(sysinfo::kFolderKey, sysinfo::kFolderValue); }
-
-    void setPath(const std::string& path) {
-        set(sysinfo::kPathKey, sysinfo::kPathValue, path);
-        m_pathWritten = true;
-    }
-    void setFolder(const std::string& folder) {
-        set(sysinfo::kFolderKey, sysinfo::kFolderValue, folder);
-        m_folderWritten = true;
-    }
-
-    void removePath() {
-        if (m_pathWritten)
-            ::RegDeleteKeyValueA(machine(), std::string(sysinfo::kPathKey).c_str(),
-                                 std::string(sysinfo::kPathValue).c_str());
-        m_pathWritten = false;
-    }
-    void removeFolder() {
-        if (m_folderWritten)
-            ::RegDeleteKeyValueA(machine(), std::string(sysinfo::kFolderKey).c_str(),
-                                 std::string(sysinfo::kFolderValue).c_str());
-        m_folderWritten = false;
-    }
-
-private:
-    static HKEY machine() { return tests::rootKey(kHkeyLocalMachine); }
-
-    static bool valueExists(std::string_view key, std::string_view value) {
-        return ::RegGetValueA(machine(), std::string(key).c_str(), std::string(value).c_str(),
-                              RRF_RT_ANY, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
-    }
-
-    static void set(std::string_view key, std::string_view value, const std::string& text) {
-        ASSERT_EQ(::RegSetKeyValueA(machine(), std::string(key).c_str(), std::string(value).c_str(),
-                                    REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1)),
-                  ERROR_SUCCESS);
-    }
-
-    bool m_pathWritten = false;
-    bool m_folderWritten = false;
-};
+using tests::MachineValues;
 
 // One test for all three steps, because they share the two machine values: tests that run
 // side by side must not see each other's.
 TEST_F(WindowsStartTest, StartSysInfoEndToEndOnTheMachineRegistry) {
     if (!MachineValues::allowed())
         GTEST_SKIP() << "writes HKEY_LOCAL_MACHINE: only in a throwaway Wine prefix";
-    ASSERT_FALSE(MachineValues::pathExists() || MachineValues::folderExists())
+    ASSERT_FALSE(MachineValues::anyPresent())
         << "the prefix already has values of its own; not touching them";
     MachineValues values;
     runtime::Platform& platform = runtime::systemPlatform();
@@ -322,23 +267,23 @@ TEST_F(WindowsStartTest, StartSysInfoEndToEndOnTheMachineRegistry) {
         SCOPED_TRACE("try 1");
         const std::string program = odd() + "\\sys info.exe";
         placeMarkerWriter(program);
-        values.setPath(program);
+        ASSERT_TRUE(values.setProgramPath(program));
         RecordingMessages messages;
         sysinfo::StartSysInfo(platform, messages);
         EXPECT_TRUE(messages.shown.empty());
         expectRanAsItself(program);
-        values.removePath();
+        values.removeProgramPath();
     }
     {
         SCOPED_TRACE("try 2");
         placeMarkerWriter(odd() + "\\MSINFO32.EXE");
         std::filesystem::remove(odd() + "\\marker.txt");
-        values.setFolder(odd());
+        ASSERT_TRUE(values.setProgramFolder(odd()));
         RecordingMessages messages;
         sysinfo::StartSysInfo(platform, messages);
         EXPECT_TRUE(messages.shown.empty());
         expectRanAsItself(odd() + "\\MSINFO32.EXE");
-        values.removeFolder();
+        values.removeProgramFolder();
     }
     {
         SCOPED_TRACE("neither");

@@ -28,7 +28,7 @@ TEST(OptionFace, TheCaptionIsBlackButOnBlack) {
     }
 }
 
-TEST(OptionFace, DimmedLiesThreeFifthsFromTheCaptionTowardsTheSwatch) {
+TEST(OptionFace, DimmedLiesTwoFifthsFromTheCaptionTowardsTheSwatch) {
     EXPECT_EQ(dimmed({0, 0, 0}, {255, 255, 0}), (reader::Rgb{102, 102, 0}));
     EXPECT_EQ(dimmed({255, 255, 255}, {0, 0, 0}), (reader::Rgb{153, 153, 153}));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // What both windows share in how they look: the kind of window, the face of the captions,
-// and the step that makes a caption fit its rectangle.
+// and the Qt measure by which the shared fit step (windows/caption_fit.h) sizes a caption.
 
 #include "windows/caption_fit.h"
 

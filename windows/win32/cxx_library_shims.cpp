@@ -8,6 +8,8 @@
 #include "program_failure.h"
 #include "runtime/error.h"
 
+#include <cstdarg>
+#include <cstddef>
 #include <new>
 #include <string>
 #include <typeinfo>
@@ -54,8 +56,28 @@ void __throw_length_error(const char* what) {
 void __throw_out_of_range(const char* what) {
     throw runtime::Error(what);
 }
+// Its message with the positions and sizes in it. The library's formats hold only "%s",
+// "%zu" and "%%", which is all its own helper formats too.
 void __throw_out_of_range_fmt(const char* format, ...) {
-    throw runtime::Error(format);
+    std::string message;
+    va_list arguments;
+    va_start(arguments, format);
+    for (const char* at = format; *at != '\0'; ++at) {
+        if (at[0] == '%' && at[1] == 's') {
+            message += va_arg(arguments, const char*);
+            ++at;
+        } else if (at[0] == '%' && at[1] == 'z' && at[2] == 'u') {
+            message += std::to_string(va_arg(arguments, std::size_t));
+            at += 2;
+        } else if (at[0] == '%' && at[1] == '%') {
+            message += '%';
+            ++at;
+        } else {
+            message += *at;
+        }
+    }
+    va_end(arguments);
+    throw runtime::Error(message);
 }
 void __throw_runtime_error(const char* what) {
     throw runtime::Error(what);

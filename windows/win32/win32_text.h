@@ -30,7 +30,7 @@ inline std::string toUtf8(std::wstring_view wide) {
     return text;
 }
 
-// A window's text as it stands now, for the checks that measure what is shown.
+// A window's text as it stands now.
 inline std::wstring windowText(HWND window) {
     const int length = ::GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

@@ -14,14 +14,9 @@ import subprocess
 import sys
 import time
 
-import gi
+import pyatspi
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-import pyatspi  # noqa: E402
-
-HEADINGS = ["1a. Franja (valor 1)", "2a. Franja (valor 2)", "3a. Franja (multiplicador)",
-            "4a. Franja (tolerancia)"]
+from atspi_common import DEADLINE, HEADINGS, CheckFailed, check, find_app, pump, until
 BANDS = [
     ["Cafe", "Rojo", "Naranja", "Amarillo", "Verde", "Azul", "Violeta", "Gris", "Blanco"],
     ["Negro", "Cafe", "Rojo", "Naranja", "Amarillo", "Verde", "Azul", "Violeta", "Gris",
@@ -37,12 +32,6 @@ RESULTS = {
     "max": "Maximo del rango de valores",
     "min": "Minimo del rango de valores",
 }
-DEADLINE = 30.0
-
-
-class CheckFailed(Exception):
-    pass
-
 
 # Every control that took the focus, by its name and description, as a screen reader hears
 # the object:state-changed:focused events: filled while until() waits, which runs the
@@ -55,49 +44,11 @@ def on_focus(event):
         FOCUS_TAKEN.append((event.source.name, event.source.description))
 
 
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def until(predicate, what):
-    end = time.monotonic() + DEADLINE
-    while time.monotonic() < end:
-        pump()
-        try:
-            value = predicate()
-        except (KeyError, LookupError, GLib.GError):
-            # GError: an object went away while the tree was being walked, as a closing
-            # window's do; the next look finds the tree as it is now.
-            value = None
-        if value:
-            return value
-        time.sleep(0.05)
-    raise CheckFailed("never came: " + what)
-
-
-def check(condition, what):
-    if not condition:
-        raise CheckFailed(what)
-    print("ok:", what)
-
-
 def nodes(root):
     yield root
     for child in root:
         if child is not None:
             yield from nodes(child)
-
-
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Tindaro":
-            # Every question goes to the program itself: a cached state can miss an
-            # event and then never change, and the waits below would see a stale window.
-            Atspi.Accessible.set_cache_mask(app, Atspi.Cache.NONE)
-            return app
-    return None
 
 
 class Window:

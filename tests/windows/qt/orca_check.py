@@ -16,35 +16,13 @@ import subprocess
 import sys
 import time
 
-import gi
+import pyatspi
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-import pyatspi  # noqa: E402
+from atspi_common import DEADLINE, HEADINGS, CheckFailed, check, find_app, until
 
-DEADLINE = 30.0
-HEADINGS = ["1a. Franja (valor 1)", "2a. Franja (valor 2)", "3a. Franja (multiplicador)",
-            "4a. Franja (tolerancia)"]
 BOX_TITLE = "Error del usuario (ya que el programador es muy bueno...)"
 BOX_PROMPT = "Valor de resistencia no comercial intentelo de nuevo."
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\[?\{|$)")
-
-
-class CheckFailed(Exception):
-    pass
-
-
-def until(predicate, what):
-    end = time.monotonic() + DEADLINE
-    while time.monotonic() < end:
-        try:
-            value = predicate()
-        except (KeyError, LookupError, GLib.GError):
-            value = None
-        if value:
-            return value
-        time.sleep(0.1)
-    raise CheckFailed("never came: " + what)
 
 
 class Orca:
@@ -104,14 +82,6 @@ def key(name):
     time.sleep(0.3)
 
 
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Tindaro":
-            Atspi.Accessible.set_cache_mask(app, Atspi.Cache.NONE)
-            return app
-    return None
-
-
 def focused(app):
     found = pyatspi.findDescendant(
         app, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED))
@@ -129,11 +99,6 @@ def choose(app, orca, band, colour):
     orca.settle()
     key("space")
     return orca.settle()
-
-
-def check(condition, what):
-    if not condition:
-        raise CheckFailed(what)
 
 
 def flat_review(orca, last):

@@ -4,9 +4,9 @@
 
 #include "control_windows.h"
 #include "driven_form1.h"
-#include "machine_values.h"
 #include "message_box_view.h"
 #include "program_actions.h"
+#include "support/machine_values.h"
 #include "tindaro_process.h"
 #include "wait_until.h"
 #include "windows/win32/control_ids.h"
@@ -17,6 +17,7 @@
 namespace {
 
 using namespace tests::win32;
+using tests::MachineValues;
 
 enum class Box { Rejected, Unavailable };
 enum class Window { Form1, FrmAbout };

@@ -10,10 +10,10 @@
 
 #include "control_windows.h"
 #include "driven_form1.h"
-#include "machine_values.h"
 #include "message_box_view.h"
 #include "program_actions.h"
 #include "real_mouse.h"
+#include "support/machine_values.h"
 #include "tindaro_process.h"
 #include "wait_until.h"
 #include "windows/form1_layout.h"
@@ -26,6 +26,7 @@
 namespace {
 
 using namespace tests::win32;
+using tests::MachineValues;
 
 enum class Box { Rejected, Unavailable };
 enum class Action {

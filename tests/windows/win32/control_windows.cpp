@@ -6,6 +6,7 @@
 #include "windows/win32/control_ids.h"
 
 #include <array>
+#include <sstream>
 
 namespace tests::win32 {
 
@@ -93,6 +94,28 @@ windows::PixelRect clientSizeOf(HWND window) {
     RECT rect{};
     ::GetClientRect(window, &rect);
     return {0, 0, rect.right, rect.bottom};
+}
+
+std::vector<std::string>
+rowsAwayFromTheirRects(HWND window, std::span<const windows::ControlSpec> table, double dpi) {
+    std::vector<std::string> away;
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const HWND child = ::GetDlgItem(window, windows::win32::controlId(row));
+        if (child == nullptr && table[row].kind == windows::ControlKind::Line)
+            continue;
+        const std::string name(table[row].name);
+        if (child == nullptr) {
+            away.push_back(name + " missing");
+            continue;
+        }
+        const windows::PixelRect at = rectInParent(child);
+        if (at == windows::pixelRect(table[row], dpi, dpi))
+            continue;
+        std::ostringstream where;
+        windows::PrintTo(at, &where);
+        away.push_back(name + " at " + where.str());
+    }
+    return away;
 }
 
 } // namespace tests::win32

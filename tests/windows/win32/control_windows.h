@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <windows.h>
 
 namespace windows {
@@ -49,5 +50,10 @@ bool isChecked(HWND option);
 // The window's rectangle in the client coordinates of its parent.
 windows::PixelRect rectInParent(HWND window);
 windows::PixelRect clientSizeOf(HWND window);
+
+// Each row of table whose child of window is missing or away from its rectangle at dpi, as
+// "name at (x, y) wxh"; a line the window draws itself has no child.
+std::vector<std::string>
+rowsAwayFromTheirRects(HWND window, std::span<const windows::ControlSpec> table, double dpi);
 
 } // namespace tests::win32

@@ -7,6 +7,7 @@
 #include "control_windows.h"
 #include "expected_dpi.h"
 #include "own_form1.h"
+#include "support/joined_lines.h"
 #include "windows/form1_layout.h"
 #include "windows/win32/control_ids.h"
 
@@ -85,14 +86,8 @@ TEST_F(DpiChange, EveryControlMovesToItsPlaceAtTheNewDpi) {
         EXPECT_EQ(rectInParent(child(place.name)), place.at192);
     }
     // And the rest of the table as it converts.
-    const auto table = windows::form1::controls();
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        const HWND control = ::GetDlgItem(form(), windows::win32::controlId(row));
-        if (control == nullptr && table[row].kind == windows::ControlKind::Line)
-            continue;
-        SCOPED_TRACE(std::string(table[row].name));
-        EXPECT_EQ(rectInParent(control), windows::pixelRect(table[row], 192, 192));
-    }
+    const auto away = tests::win32::rowsAwayFromTheirRects(form(), windows::form1::controls(), 192);
+    EXPECT_TRUE(away.empty()) << tests::joined(away);
 }
 
 // At the new DPI every caption still fits its control, by the windows' own measure and by

@@ -6,9 +6,9 @@
 #include "control_windows.h"
 #include "driven_form1.h"
 #include "key_input.h"
-#include "machine_values.h"
 #include "message_box_view.h"
 #include "program_actions.h"
+#include "support/machine_values.h"
 #include "tindaro_process.h"
 #include "wait_until.h"
 #include "wide_text.h"
@@ -24,6 +24,7 @@
 namespace {
 
 using namespace tests::win32;
+using tests::MachineValues;
 using windows::ControlKind;
 
 class FrmAboutTest : public testing::Test {

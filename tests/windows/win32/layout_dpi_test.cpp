@@ -5,6 +5,7 @@
 #include "control_windows.h"
 #include "expected_dpi.h"
 #include "program_actions.h"
+#include "support/joined_lines.h"
 #include "tindaro_process.h"
 #include "windows/form1_layout.h"
 #include "windows/frm_about_layout.h"
@@ -28,18 +29,6 @@ protected:
         ASSERT_TRUE(m_program.started()) << "tindaro.exe showed no Form1";
     }
 
-    static void expectTableRects(HWND window, std::span<const windows::ControlSpec> table) {
-        const double dpi = expectedDpi();
-        for (std::size_t row = 0; row < table.size(); ++row) {
-            SCOPED_TRACE(std::string(table[row].name));
-            const HWND child = ::GetDlgItem(window, windows::win32::controlId(row));
-            if (child == nullptr && table[row].kind == ControlKind::Line)
-                continue; // drawn by the window itself
-            ASSERT_NE(child, nullptr);
-            EXPECT_EQ(rectInParent(child), windows::pixelRect(table[row], dpi, dpi));
-        }
-    }
-
     TindaroProcess m_program;
 };
 
@@ -48,7 +37,8 @@ TEST_F(LayoutDpiTest, Form1HasItsClientSizeAndEveryRowItsRectangle) {
     EXPECT_EQ(clientSizeOf(m_program.form1()),
               (windows::PixelRect{0, 0, twipsToPixels(windows::form1::kClientSize.width, dpi),
                                   twipsToPixels(windows::form1::kClientSize.height, dpi)}));
-    expectTableRects(m_program.form1(), windows::form1::controls());
+    const auto away = rowsAwayFromTheirRects(m_program.form1(), windows::form1::controls(), dpi);
+    EXPECT_TRUE(away.empty()) << tests::joined(away);
 }
 
 TEST_F(LayoutDpiTest, Form1IsCentredOnTheScreensWorkArea) {
@@ -72,7 +62,8 @@ TEST_F(LayoutDpiTest, FrmAboutHasItsPlaceClientSizeAndEveryRowItsRectangle) {
     ::GetWindowRect(about, &frame);
     EXPECT_EQ(frame.left, twipsToPixels(windows::frm_about::kScreenLeft, dpi));
     EXPECT_EQ(frame.top, twipsToPixels(windows::frm_about::kScreenTop, dpi));
-    expectTableRects(about, windows::frm_about::controls());
+    const auto away = rowsAwayFromTheirRects(about, windows::frm_about::controls(), dpi);
+    EXPECT_TRUE(away.empty()) << tests::joined(away);
 }
 
 } // namespace
