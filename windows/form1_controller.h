@@ -1,9 +1,10 @@
 #pragma once
 
-// What Form1 does, written once for both front-ends. The controller owns the reader; a
-// front-end implements View (draw an option, a result, a unit; paint now; show a box; move
-// the focus; close; open frmAbout) and hands every click, arrow key and close request to the
-// controller by its row of form1::controls(). Nothing a front-end does decides anything.
+// What Form1 does, written once for both front-ends. The controller owns the reader and the
+// faces its options are painted in; a front-end implements View (draw an option, a new face,
+// a result, a unit; paint now; show a box; move the focus; close; open frmAbout) and hands
+// every click, arrow key and close request to the controller by its row of form1::controls().
+// Nothing a front-end does decides anything.
 //
 // One click runs to completion: the reader takes it, the model is drawn, and a rejected
 // value's box is shown over the drawn panel; once the user has closed the box the reading

@@ -65,7 +65,10 @@ public:
         m_options[id] = state;
         m_painted = false;
     }
-    void drawFace(reader::OptionId) override { m_painted = false; }
+    void drawFace(reader::OptionId id) override {
+        facesDrawn.push_back(reader::kOptions[id].name);
+        m_painted = false;
+    }
     void drawResult(reader::ResultLabel label, const std::string& caption) override {
         m_results[static_cast<std::size_t>(label)] = caption;
         m_painted = false;
@@ -89,6 +92,7 @@ public:
     void closeWindow() override { ++closes; }
     void openAbout() override { ++aboutsOpened; }
 
+    std::vector<std::string_view> facesDrawn; // the options told of a new face, in order
     std::vector<ShownBox> shown;
     std::vector<reader::ControlModel> boxes; // the drawn model under each box, oldest first
     std::function<void()> whileBoxIsOpen;

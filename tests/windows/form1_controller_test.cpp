@@ -6,10 +6,12 @@
 #include "support/fake_form1.h"
 #include "windows/message_box_gate.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -102,6 +104,22 @@ TEST(Form1Controller, StartsAsItsControlsAreMade) {
             }
         }
     }
+}
+
+// The window is told of an option's face only when it changes: of none as it opens, in the
+// faces it was made in; after rojo1, of band 2's ten, now offered, and of no other: band 1's
+// others are hidden in the faces they had, rojo1 is chosen in the face it was offered in,
+// and bands 3 and 4 still wait.
+TEST(Form1Controller, AFaceIsDrawnOnlyWhenItChanges) {
+    FakeForm1 window;
+    EXPECT_TRUE(window.facesDrawn.empty());
+    ASSERT_EQ(window.click("rojo1"), ClickOutcome::Taken);
+    std::vector<std::string_view> drawn = window.facesDrawn;
+    std::sort(drawn.begin(), drawn.end());
+    const std::vector<std::string_view> expected{"amarillo2", "azul2",    "blanco2", "cafe2",
+                                                 "gris2",     "naranja2", "negro2",  "rojo2",
+                                                 "verde2",    "violeta2"};
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST(Form1Controller, ArrowsStepTheKeyboardFocusAlongTheBandOnOffer) {
