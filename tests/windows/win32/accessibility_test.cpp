@@ -6,6 +6,7 @@
 
 #include "control_windows.h"
 #include "driven_form1.h"
+#include "key_input.h"
 #include "program_actions.h"
 #include "reader/colour_table.h"
 #include "tindaro_process.h"
@@ -152,11 +153,7 @@ constexpr KindRole kKindRoles[] = {
 
 // The control with the keyboard focus in the thread of window, as the system knows it.
 HWND focusOfThreadOf(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info))
-        return nullptr;
-    return info.hwndFocus;
+    return focusOf(::GetWindowThreadProcessId(window, nullptr));
 }
 
 // Every control of window has its kind's role; an option's state is its option's in model.

@@ -7,6 +7,8 @@
 #include "windows/win32/win32_twips.h"
 #include "windows/win32/window_style.h"
 
+#include <gtest/gtest.h>
+
 namespace tests::win32 {
 
 using namespace windows::win32;
@@ -55,6 +57,15 @@ std::vector<CaptionFit> checkCaptionFits(HWND window, std::span<const windows::C
                         static_cast<int>(face.lfHeight), captionAlone.lines});
     }
     return fits;
+}
+
+void expectEveryCaptionFits(HWND window, std::span<const windows::ControlSpec> table) {
+    const std::vector<CaptionFit> fits = checkCaptionFits(window, table);
+    EXPECT_FALSE(fits.empty());
+    for (const CaptionFit& fit : fits) {
+        EXPECT_TRUE(fit.captionFits) << fit.name << ": its caption, font height " << fit.fontHeight;
+        EXPECT_TRUE(fit.widestFits) << fit.name << ": its widest figure";
+    }
 }
 
 std::vector<TextSpan> shownTextSpans(HWND window, std::span<const windows::ControlSpec> table) {

@@ -29,6 +29,9 @@ struct CaptionFit {
 // One entry for every label, button and option of window, which was made from table, in
 // table order.
 std::vector<CaptionFit> checkCaptionFits(HWND window, std::span<const windows::ControlSpec> table);
+// A test failure for each of them whose caption or widest figure does not fit; and one if
+// there is none to check.
+void expectEveryCaptionFits(HWND window, std::span<const windows::ControlSpec> table);
 
 // Where the text of each shown label of window lies, in its client area's pixels: the size
 // the label's font needs for it, placed as the label aligns it.

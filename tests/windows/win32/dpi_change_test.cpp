@@ -94,11 +94,7 @@ TEST_F(DpiChange, EveryControlMovesToItsPlaceAtTheNewDpi) {
 // what the system draws of it.
 TEST_F(DpiChange, EveryCaptionFitsAtTheNewDpi) {
     moveTo(192);
-    for (const tests::win32::CaptionFit& fit :
-         tests::win32::checkCaptionFits(form(), windows::form1::controls())) {
-        EXPECT_TRUE(fit.captionFits) << fit.name << ": its caption, font height " << fit.fontHeight;
-        EXPECT_TRUE(fit.widestFits) << fit.name << ": its widest figure";
-    }
+    tests::win32::expectEveryCaptionFits(form(), windows::form1::controls());
     const auto outside = tests::win32::labelsWithInkOutside(form(), windows::form1::controls());
     EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
 }

@@ -26,6 +26,7 @@ namespace {
 
 using tests::win32::CaptionFit;
 using tests::win32::checkCaptionFits;
+using tests::win32::expectEveryCaptionFits;
 using tests::win32::labelsWithInkOutside;
 
 // A click of the named control of Form1, as its button sends it.
@@ -43,15 +44,6 @@ protected:
         m_about = load<windows::win32::frmAbout>(runtime::systemPlatform());
     }
 
-    static void expectAllFit(const std::vector<CaptionFit>& fits) {
-        ASSERT_FALSE(fits.empty());
-        for (const CaptionFit& fit : fits) {
-            EXPECT_TRUE(fit.captionFits)
-                << fit.name << ": its caption, font height " << fit.fontHeight;
-            EXPECT_TRUE(fit.widestFits) << fit.name << ": its widest figure";
-        }
-    }
-
     HWND about() const { return m_about; }
 
 private:
@@ -59,11 +51,11 @@ private:
 };
 
 TEST_F(TextFit, EveryCaptionOfForm1Fits) {
-    expectAllFit(checkCaptionFits(form(), windows::form1::controls()));
+    expectEveryCaptionFits(form(), windows::form1::controls());
 }
 
 TEST_F(TextFit, EveryCaptionOfFrmAboutFits) {
-    expectAllFit(checkCaptionFits(about(), windows::frm_about::controls()));
+    expectEveryCaptionFits(about(), windows::frm_about::controls());
 }
 
 // What the system draws of each label's caption, and of a result label's widest figure, in
