@@ -255,6 +255,7 @@ def run(window, process):
           "the main window gone")
     check(process.poll() is None, "the program still runs while the dialog is open")
     act([n for n in nodes(dialog) if n.name == "Aceptar"][0], "Press")
+    print("AT-SPI check passed")
 
 
 if __name__ == "__main__":

@@ -4,7 +4,8 @@
 # dbus-run-session, dbus-send, pkill and Debian's python3-pyatspi; with --wayland, a
 # headless Weston instead of Xvfb, and the program on Qt's Wayland platform (package
 # qt6-wayland), as a Wayland desktop starts it. With --orca, orca_check.py instead: what
-# Debian's Orca says of the program (needs orca and xdotool).
+# Debian's Orca says of the program (needs orca, xdotool and unshare; Orca runs in a process
+# space of its own, so that it neither sees nor ends the user's own Orca).
 #   atspi_check.sh [--wayland | --orca] PROGRAM
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
