@@ -106,36 +106,9 @@ failed=0
 # TINDARO_WINE_TESTS, a ctest -R pattern, runs only the tests it matches (for working on a few).
 only=(${TINDARO_WINE_TESTS:+-R "$TINDARO_WINE_TESTS"})
 
-# The numbers of the tests the last ctest run failed in which every test case passed and Wine
-# then failed to end the program ("Inconsistency detected by ld.so: dl-fini.c ... _dl_fini:
-# Assertion", seen on a loaded machine); nothing if any other test failed.
-failed_only_at_exit() {
-    awk '
-        FNR == NR { split($0, f, ":"); failed[f[2]] = f[1]; next }
-        /^[0-9]+\/[0-9]+ Testing: / { name = substr($0, index($0, ": ") + 2); next }
-        !(name in failed) { next }
-        index($0, "Inconsistency detected by ld.so") { atExit[name] = 1 }
-        index($0, "[  PASSED  ]") { passed[name] = 1 }
-        index($0, "[  FAILED  ]") { failedCase[name] = 1 }
-        END {
-            for (n in failed) {
-                if (!(n in atExit) || !(n in passed) || (n in failedCase))
-                    exit 1
-                numbers = numbers "," failed[n]
-            }
-            print substr(numbers, 2)
-        }' "$build/Testing/Temporary/LastTestsFailed.log" "$build/Testing/Temporary/LastTest.log"
-}
-
-# One ctest pass, no test run twice: a failure fails the run, but for the failure above, which
-# is Wine's and not the test's: those tests, and only they, run once more.
-run_tests() {
-    ctest --test-dir "$build" --output-on-failure "${only[@]}" "$@" && return 0
-    local numbers
-    numbers=$(failed_only_at_exit) && [ -n "$numbers" ] || return 1
-    echo "$0: Wine failed to end tests $numbers after they passed; running them once more" >&2
-    ctest --test-dir "$build" --output-on-failure -I "0,0,0,$numbers"
-}
+# shellcheck source=tests/wine/ctest_pass.sh
+. tests/wine/ctest_pass.sh
+run_tests() { ctest_pass "$build" "${only[@]}" "$@"; }
 
 run_tests -LE gui -j "$(nproc)" || failed=1
 
