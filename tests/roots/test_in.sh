@@ -4,15 +4,17 @@
 # cloned, in a folder whose name has a space and letters outside ASCII, and where
 # ./build.sh test installs what it needs as it would on a new machine.
 #
-# The root also holds a stand-in package named tindaro, as a user's own Tindaro would be:
-# the test command must leave it installed and whole, since it never changes the product's
-# packages on the machine it runs on.
+# The root also holds a stand-in package named tindaro, as a user's own Tindaro would be
+# (tests/roots/standin.sh): the test command must leave it installed and whole, since it
+# never changes the product's packages on the machine it runs on.
 #   tests/roots/test_in.sh RELEASE     (debian-13, 13 or trixie; debian-12, 12 or bookworm)
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 top=$(realpath "$here/../..")
 # shellcheck source=tests/roots/debian_root.sh
 . "$here/debian_root.sh"
+# shellcheck source=tests/roots/standin.sh
+. "$here/standin.sh"
 
 release=$(debian_codename "${1:-}") || {
     echo "usage: $0 debian-12|debian-13" >&2
@@ -26,18 +28,8 @@ start=$SECONDS
 debian_root_new "$release" "$root"
 echo "test_in: a clean $release root in $root ($((SECONDS - start)) s)"
 
-# The user's own Tindaro, a package of its own making with one file.
-standin=$scratch/standin
-mkdir -p "$standin/DEBIAN" "$standin/usr/share/tindaro-standin"
-cat >"$standin/DEBIAN/control" <<EOF
-Package: tindaro
-Version: 0.0.1~standin
-Architecture: all
-Maintainer: A user <user@example.invalid>
-Description: stand-in for a Tindaro the user installed
-EOF
-echo "the user's own" >"$standin/usr/share/tindaro-standin/marker"
-dpkg-deb --root-owner-group -b "$standin" "$root/tmp/tindaro-standin.deb" >/dev/null
+# The user's own Tindaro (tests/roots/standin.sh).
+standin_package "$root/tmp/tindaro-standin.deb"
 
 # What a user has before reading the README: git, and the tree cloned with it.
 debian_root_install "$root" git /tmp/tindaro-standin.deb >"$scratch/setup.log" 2>&1 || {
@@ -53,13 +45,11 @@ status=0
 debian_root_run "$root" CI="${CI:-}" -- sh -c 'cd "$1" && ./build.sh test' sh "$folder" ||
     status=$?
 
-standin_now=$(debian_root_run "$root" -- dpkg-query -W -f='${Status} ${Version}' tindaro || true)
-if [ "$standin_now" != "install ok installed 0.0.1~standin" ] ||
-    [ ! -f "$root/usr/share/tindaro-standin/marker" ]; then
-    echo "test_in: FAIL: the machine's own tindaro package was changed: '$standin_now'" >&2
-    status=1
-else
+if changed=$(standin_intact "$root"); then
     echo "test_in: ok: the machine's own tindaro package is as it was"
+else
+    echo "test_in: FAIL: the machine's own tindaro package was changed: $changed" >&2
+    status=1
 fi
 echo "test_in: ./build.sh test on $release ended with $status in $((SECONDS - start)) s"
 exit "$status"
