@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
 # The package checks, each run once on a package made wrong on purpose from the good one in
-# dist/, which it must refuse, and with the failure that names the fault. A check that
-# passes a bad package would pass a bad release too.
-#  - check_reproducible's comparison (compare_dists.sh) on a copy of dist/ in which one byte
-#    of tindaro.exe is changed;
-#  - check_deb.sh on the Debian package with /usr/bin/tindaro not executable, on one without
-#    its manual page, and on one whose desktop entry names another window class;
-#  - check_msi.sh on an installer whose program component is permanent, so that its
-#    uninstall leaves tindaro.exe in the chosen folder.
+# dist/, which it must refuse, and with the failure that names the fault (expect_refused, in
+# checks.sh): a check that passes a bad package, or refuses it for another reason, would pass
+# a bad release too. Each row below says what it spoils: tindaro.exe in a copy of dist/ for
+# check_reproducible's comparison, the Debian package for check_deb.sh, the installer for
+# check_msi.sh.
 # Run after packaging/make_packages.sh; installs nothing of its own (check_deb installs the
 # bad package in clean roots, as it does the good one: here only in this machine's release,
 # since a refusal needs no second).
@@ -27,22 +24,9 @@ deb_name=$(basename "${debs[0]}")
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tindaro-bad-packages.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-failed=0
-# expect_refused WHAT EXPECTED COMMAND...: COMMAND fails, and says EXPECTED among its words.
-expect_refused() {
-    local what=$1 expected=$2
-    shift 2
-    if "$@" >"$scratch/output" 2>&1; then
-        echo "checks_seen_failing: FAIL: $what: the check passed it" >&2
-        failed=$((failed + 1))
-    elif ! grep -qF -- "$expected" "$scratch/output"; then
-        echo "checks_seen_failing: FAIL: $what: refused, but without '$expected':" >&2
-        tail -n 20 "$scratch/output" >&2
-        failed=$((failed + 1))
-    else
-        echo "checks_seen_failing: ok: $what: $(grep -F -- "$expected" "$scratch/output" | head -n 1)"
-    fi
-}
+check_name=checks_seen_failing
+# shellcheck source=packaging/checks.sh
+. packaging/checks.sh
 
 # A copy of dist/ to spoil; each fault gets one of its own.
 copy_of_dist() { # NAME
@@ -95,6 +79,14 @@ lintian_warning=$(spoilt_deb lintian-warning chmod 0775 usr/bin/tindaro)
 expect_refused "a package that lintian warns of (a program of mode 0775)" \
     "W: non-standard-executable-perm" \
     packaging/debian/check_deb.sh "$lintian_warning"
+# A metainfo without its summary. Where lintian reads AppStream (Debian 13's), lintian must
+# refuse it too, not take the validator's finding for the missing home page it allows.
+no_summary=$(spoilt_deb no-summary sed -i '/<summary/d' \
+    usr/share/metainfo/org.tindaro.Tindaro.metainfo.xml)
+expected="FAIL: the packed metainfo validates"
+[ "$first_release" == bookworm ] || expected+=$'\nFAIL: lintian: ended with'
+expect_refused "a package whose metainfo has no summary" "$expected" \
+    packaging/debian/check_deb.sh "$no_summary"
 # A file that a removal leaves: a conffile stays until the package is purged.
 conffile=$(spoilt_deb conffile sh -c \
     'mkdir -p etc && echo x >etc/tindaro.conf && echo /etc/tindaro.conf >>DEBIAN/conffiles')
@@ -119,8 +111,8 @@ expect_refused "an installer whose uninstall leaves a registry value behind" \
     "FAIL: uninstalled: nothing of Tindaro in the registry" \
     packaging/windows/check_msi.sh "$registry_only"
 
-if [ "$failed" -ne 0 ]; then
-    echo "checks_seen_failing: $failed check(s) let a bad package through" >&2
+if [ "$failures" -ne 0 ]; then
+    echo "checks_seen_failing: $failures check(s) let a bad package through, or refused it for another reason" >&2
     exit 1
 fi
 echo "checks_seen_failing: every check refused its bad package"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package as Debian and a user would meet it:
-#  - lintian finds neither error nor warning (but AppStream 1.0's about a home page);
+#  - lintian finds neither error nor warning (but AppStream 1.0's about a home page), and the
+#    metainfo it holds validates;
 #  - its fields, the dependencies no link shows, a stripped program, the copyright of the
 #    program and of the face compiled into it, a changelog gzipped without name or time;
 #  - installed with apt-get on a clean, minimal Debian of each release it is meant for (this
@@ -85,6 +86,10 @@ elif [ "$lintian_findings" == "W: appstream-metadata-validation-failed" ] &&
 else
     fail "lintian: ended with $lintian_status, with: ${lintian_findings:-no finding}"
 fi
+# Debian 12's lintian does not read AppStream at all: the packed metainfo is validated here
+# too, on every release.
+expect_success "the packed metainfo validates" \
+    "$top/packaging/validate_metainfo.sh" "$packed_metainfo"
 
 # --- The package's fields and contents.
 field() { dpkg-deb -f "$deb" "$1"; }
