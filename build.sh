@@ -5,7 +5,7 @@
 #   ./build.sh package  install what is missing, build what users install into dist/, check it
 #   ./build.sh wine   install what is missing, build the Windows program, start it under Wine
 #   ./build.sh screenshots  install what is missing, build both programs, make docs/'s pictures
-#   ./build.sh test-in debian-13  the test command again, on a fresh Debian 13 of its own
+#   ./build.sh test-in debian-12  the test command again, on a fresh Debian 12 (or debian-13) of its own
 #                      (a clean root made with debootstrap; tests/roots/test_in.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -29,6 +29,9 @@ package_packages=(dpkg-dev file lintian wixl msitools zip unzip x11-utils)
 # test-in runs the test command in (tests/roots/debian_root.sh).
 root_packages=(debootstrap util-linux)
 
+# How long the set-up waits for apt's locks that another program holds.
+apt_lock_seconds=600
+
 install_missing() {
     local missing=() package
     for package in "$@"; do
@@ -39,8 +42,24 @@ install_missing() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # On a desktop just started, unattended-upgrades or PackageKit may hold apt's locks for a
+    # while: they are waited for, up to a limit, instead of given up at once. apt-get install
+    # waits by itself (DPkg::Lock::Timeout); apt-get update does not, and is tried again.
+    local deadline=$((SECONDS + apt_lock_seconds)) output said=
+    until output=$("${sudo[@]}" apt-get update -q 2>&1); do
+        if ! grep -q 'Could not get lock' <<<"$output" || ((SECONDS >= deadline)); then
+            echo "$output" >&2
+            return 1
+        fi
+        [ -n "$said" ] || echo "apt's lists are locked by another program;" \
+            "waiting up to $apt_lock_seconds s: $(grep -m 1 -o 'held by .*' <<<"$output")"
+        said=1
+        sleep 2
+    done
+    echo "$output"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get \
+        -o "DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 1))" \
+        install -y -q --no-install-recommends "${missing[@]}"
 }
 
 # Every C++ source as the project's .clang-format lays it out, by every clang-format here
@@ -132,7 +151,7 @@ test-in)
     exec tests/roots/test_in.sh "${2:-}"
     ;;
 *)
-    echo "usage: $0 run|test|package|wine|screenshots|test-in debian-13" >&2
+    echo "usage: $0 run|test|package|wine|screenshots|test-in debian-12|debian-13" >&2
     exit 2
     ;;
 esac

@@ -39,13 +39,13 @@ debian_releases_from_here() {
 
 # The mirror this machine's apt reads Debian from (and its security mirror): the first
 # source whose address ends in /debian (or /debian-security), deb822 or one-line form.
+# Nothing when apt names none: the roots come from the machine's own configuration only.
 debian_mirror() { # [-security]
-    local suffix=${1:-} found
-    found=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+    local suffix=${1:-}
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
         /etc/apt/sources.list.d/*.sources 2>/dev/null |
         grep -v '^[[:space:]]*#' | grep -oE "(https?|file):/[^[:space:]]*/debian${suffix}/?([[:space:]]|\$)" |
-        head -n 1 | tr -d '[:space:]')
-    echo "${found:-http://deb.debian.org/debian${suffix}}"
+        head -n 1 | tr -d '[:space:]'
 }
 
 # The cached tarball of RELEASE's minimal root, made if it is missing or too old.
@@ -62,6 +62,12 @@ debian_root_tarball() { # RELEASE
         trap 'rm -rf "$work"' EXIT
         mirror=$(debian_mirror)
         security=$(debian_mirror -security)
+        if [ -z "$mirror" ]; then
+            echo "debian_root: this machine's apt sources (/etc/apt/sources.list and" \
+                "sources.list.d/) name no Debian mirror, an address ending in /debian," \
+                "to make a $release root from" >&2
+            exit 1
+        fi
         echo "debian_root: making a minimal $release root from $mirror" >&2
         debootstrap --variant=minbase "$release" "$work/root" "$mirror" >"$work/log" 2>&1 || {
             tail -n 30 "$work/log" >&2
@@ -69,11 +75,16 @@ debian_root_tarball() { # RELEASE
             exit 1
         }
         # As a fresh install has it: the release, its updates and its security updates.
-        cat >"$work/root/etc/apt/sources.list" <<EOF
-deb $mirror $release main
-deb $mirror $release-updates main
-deb $security $release-security main
-EOF
+        {
+            echo "deb $mirror $release main"
+            echo "deb $mirror $release-updates main"
+            if [ -n "$security" ]; then
+                echo "deb $security $release-security main"
+            else
+                echo "debian_root: apt names no security mirror here; the $release root" \
+                    "has none either" >&2
+            fi
+        } >"$work/root/etc/apt/sources.list"
         # apt keeps what it downloads, for the cache (debian_root_keep_downloads); what
         # debootstrap downloaded goes there now, and the tarball holds no package file.
         rm -f "$work/root/etc/apt/apt.conf.d/docker-clean"
