@@ -124,23 +124,30 @@ debian_root_keep_downloads() { # DIR
     done
 }
 
-# Runs COMMAND as root inside the root in DIR, with /proc, /sys and /dev, the cache (for the
-# roots that checks inside it make) and this machine's X sockets, in a clean environment plus
-# NAME=VALUE pairs given before "--". The mounts end with the command.
+# Runs COMMAND as root inside the root in DIR, with /proc, /sys and /dev and the cache (for
+# the roots that checks inside it make), in a clean environment plus NAME=VALUE pairs given
+# before "--". The mounts end with the command.
+#
+# The root has X sockets of its own: an X server started inside it (the test command's) keeps
+# its lock file in the root's /tmp, so one that shared the machine's /tmp/.X11-unix would take
+# the socket of a display already in use outside, the user's own among them. A DISPLAY=:N
+# pair brings in that one display's socket, for a program in the root to show a window on an
+# X server outside.
 debian_root_run() { # DIR [NAME=VALUE...] -- COMMAND...
-    local dir=$1 environment=()
+    local dir=$1 environment=() x_socket=
     shift
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do
         environment+=("$1")
+        [[ "$1" != DISPLAY=:* ]] || x_socket=/tmp/.X11-unix/X${1#DISPLAY=:}
         shift
     done
     shift
-    mkdir -p "$dir/tmp/.X11-unix" "$dir/var/cache/tindaro-roots"
+    mkdir -p "$dir/var/cache/tindaro-roots"
     local status=0
     unshare --mount --propagation private -- /bin/sh -c '
         set -e
-        dir=$1 cache=$2
-        shift 2
+        dir=$1 cache=$2 x_socket=$3
+        shift 3
         # The root a mount point of its own, so that a root made inside it can be entered
         # the same way (unshare makes "/" private, which needs a mount there).
         mount --bind "$dir" "$dir"
@@ -148,8 +155,12 @@ debian_root_run() { # DIR [NAME=VALUE...] -- COMMAND...
         mount --rbind /sys "$dir/sys"
         mount --rbind /dev "$dir/dev"
         mount --bind "$cache" "$dir/var/cache/tindaro-roots"
-        [ ! -d /tmp/.X11-unix ] || mount --bind /tmp/.X11-unix "$dir/tmp/.X11-unix"
-        exec chroot "$dir" "$@"' sh "$dir" "$debian_root_cache" \
+        if [ -n "$x_socket" ]; then
+            mkdir -p "$dir/tmp/.X11-unix"
+            touch "$dir$x_socket"
+            mount --bind "$x_socket" "$dir$x_socket"
+        fi
+        exec chroot "$dir" "$@"' sh "$dir" "$debian_root_cache" "$x_socket" \
         env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         TINDARO_ROOT_CACHE=/var/cache/tindaro-roots "${environment[@]}" "$@" || status=$?

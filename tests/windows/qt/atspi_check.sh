@@ -1,7 +1,7 @@
 #!/bin/bash
 # The accessibility check needs a display, a D-Bus session and the accessibility bus on it;
 # this gives atspi_check.py all three and nothing of the user's own session. Needs Xvfb,
-# dbus-run-session, dbus-send, pkill and Debian's python3-pyatspi; with --wayland, a
+# xdotool, dbus-run-session, dbus-send, pkill and Debian's python3-pyatspi; with --wayland, a
 # headless Weston instead of Xvfb, and the program on Qt's Wayland platform (package
 # qt6-wayland), as a Wayland desktop starts it. With --orca, orca_check.py instead: what
 # Debian's Orca says of the program (needs orca, xdotool and unshare; Orca runs in a process
@@ -56,11 +56,22 @@ if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
         wait_for -s display Xvfb
         DISPLAY=":$(cat "$scratch/display")"
         export DISPLAY
+        # Once seen: the program could not connect to a display Xvfb had just named. A
+        # client that connects is what says the server is ready.
+        for _ in $(seq 300); do
+            xdotool getdisplaygeometry >/dev/null 2>&1 && break
+            sleep 0.1
+        done
     fi
     # Orca keeps its settings under the home folder: one of its own, not the user's.
     export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
-    TINDARO_ATSPI_CHECK=$check dbus-run-session -- "$0" "$program"
-    exit
+    status=0
+    TINDARO_ATSPI_CHECK=$check dbus-run-session -- "$0" "$program" || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "atspi_check: the display server's log, last:" >&2
+        tail -n 20 "$scratch/server.log" >&2
+    fi
+    exit "$status"
 fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &

@@ -85,6 +85,12 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+def box_windows():
+    """The X windows of the rejected value's box now shown."""
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Error del usuario"],
+                          capture_output=True, text=True).stdout.split()
+
+
 def enabled(app, name, description):
     found = pyatspi.findDescendant(
         app, lambda node: node.name == name and node.description == description)
@@ -142,7 +148,12 @@ def main(program):
     tindaro = subprocess.Popen([program], env=environment)
     orca = None
     try:
-        app = until(find_app, "the program on the accessibility bus")
+        def program_on_the_bus():
+            if tindaro.poll() is not None:
+                raise CheckFailed("the program ended with %s" % tindaro.returncode)
+            return find_app()
+
+        app = until(program_on_the_bus, "the program on the accessibility bus")
         until(lambda: focused(app), "the focus on the first option")
         orca = Orca(scratch)
         # Orca says it is on once it has read the desktop, the program's window among it.
@@ -177,9 +188,11 @@ def main(program):
                         "windowfocus", "--sync"], check=True)
         orca.since_last()
         key("Return")
-        # and none gives it back to the window.
+        # and none gives it back to the window: once the box is gone, since a window given
+        # the keyboard while the box is still up hands it on to the box, and then to none.
+        until(lambda: not box_windows(), "the box closed by Return")
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tindaro$",
-                        "windowfocus"],
+                        "windowfocus", "--sync"],
                        check=True)
         until(lambda: (focused(app) or ("", ""))[1] == HEADINGS[0], "the focus back in band 1")
         heard = orca.until_said("the window's name as it has the keyboard again",
@@ -191,6 +204,7 @@ def main(program):
         heard = orca.until_said("a band-1 option after an arrow", says(HEADINGS[0]))
         print("an arrow after:", heard)
     except CheckFailed:
+        print("the box's windows at the failure:", box_windows(), file=sys.stderr)
         if orca is not None:
             print("Orca said, last:", orca.said()[-30:], file=sys.stderr)
             print("Orca printed:", orca.printed(), file=sys.stderr)
