@@ -123,8 +123,9 @@ wine)
     cmake --preset mingw-release
     cmake --build --preset mingw-release --target tindaro
     # A prefix of the program's own, kept between runs, with the faces its windows use.
-    export WINEPREFIX="$PWD/build/wine-prefix" WINEARCH=win64 WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+    # shellcheck source=tests/wine/prefix.sh
+    . tests/wine/prefix.sh
+    tindaro_wine_prefix "$PWD/build/wine-prefix"
     if [ ! -d "$WINEPREFIX" ]; then
         . tests/wine/faces.sh
         wineboot -i </dev/null

@@ -123,8 +123,9 @@ wait "$program" 2>/dev/null || true
 program=
 
 # --- Windows: tindaro.exe under Wine, windows unmanaged, as the tests run it.
-export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+# shellcheck source=tests/wine/prefix.sh
+. tests/wine/prefix.sh
+tindaro_wine_prefix "$scratch/prefix"
 wineboot -i >/dev/null 2>&1 </dev/null
 # shellcheck source=tests/wine/faces.sh
 . tests/wine/faces.sh

@@ -35,10 +35,10 @@ upgrade_code="{ACF325DF-ED18-445A-90BD-0396F4E1172D}"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/msi-check.XXXXXX")
-export WINEPREFIX="$scratch/prefix" WINEARCH=win64
-# No debug chatter, no Mono or Gecko to offer, and no menu entries on the host's desktop for
-# the shortcut the installer makes (winemenubuilder).
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# No menu entries on the host's desktop for the shortcut the installer makes.
+# shellcheck source=tests/wine/prefix.sh
+. "$top/tests/wine/prefix.sh"
+tindaro_wine_prefix "$scratch/prefix"
 unset DISPLAY WAYLAND_DISPLAY
 # The chosen folder's name goes to Wine as UTF-8, whatever locale the caller has.
 export LANG=C.UTF-8

@@ -34,10 +34,11 @@ done
 
 build=${TINDARO_MINGW_BUILD_DIR:-build/mingw}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tindaro-wine.XXXXXX")
-export WINEPREFIX="$scratch/prefix" WINEARCH=win64
-# No debug chatter, no Mono or Gecko to offer, and no window on anyone's desktop: the
-# prefix is made without one, and the tests that open windows get an X server of their own.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck source=tests/wine/prefix.sh
+. tests/wine/prefix.sh
+tindaro_wine_prefix "$scratch/prefix"
+# No window on anyone's desktop: the prefix is made without one, and the tests that open
+# windows get an X server of their own.
 unset DISPLAY WAYLAND_DISPLAY
 # Wine links its fonts anew whenever the code pages change: one locale for the whole run.
 export LANG=C.UTF-8
