@@ -76,8 +76,8 @@ check_format() {
     ((found)) || git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
-build() {
-    cmake --preset "$1"
+build() { # PRESET [CONFIGURE_OPTIONS...]
+    cmake --preset "$1" "${@:2}"
     cmake --build --preset "$1"
 }
 
@@ -93,12 +93,8 @@ step() { # WHAT COMMAND...
 case "${1:-}" in
 run)
     install_missing "${build_packages[@]}"
-    cmake --preset release -DTINDARO_BUILD_BENCH=OFF
-    cmake --build --preset release
-    if [ -x build/release/app/tindaro ]; then
-        exec build/release/app/tindaro
-    fi
-    echo "Built; the program itself is not there yet."
+    build release -DTINDARO_BUILD_BENCH=OFF
+    exec build/release/app/tindaro
     ;;
 test)
     step "installing what is missing" install_missing "${build_packages[@]}" \
@@ -135,8 +131,7 @@ wine)
     ;;
 screenshots)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${screenshot_packages[@]}"
-    cmake --preset release -DTINDARO_BUILD_BENCH=OFF
-    cmake --build --preset release
+    build release -DTINDARO_BUILD_BENCH=OFF
     cmake --preset mingw-release
     cmake --build --preset mingw-release --target tindaro
     docs/make_screenshots.sh

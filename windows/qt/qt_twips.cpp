@@ -19,8 +19,4 @@ TwipsScale TwipsScale::of(const QWidget& widget) {
     return {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
 }
 
-QRect TwipsScale::toPixels(TwipsRect rect) const {
-    return toQRect(windows::toPixels(rect, m_dotsPerInchX, m_dotsPerInchY));
-}
-
 } // namespace windows::qt

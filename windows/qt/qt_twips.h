@@ -25,7 +25,6 @@ public:
     int toPixelsY(int twips) const { return twipsToPixels(twips, m_dotsPerInchY); }
     QPoint toPixels(int left, int top) const { return {toPixelsX(left), toPixelsY(top)}; }
     QSize toPixels(TwipsSize size) const { return {toPixelsX(size.width), toPixelsY(size.height)}; }
-    QRect toPixels(TwipsRect rect) const;
 
 private:
     double m_dotsPerInchX;

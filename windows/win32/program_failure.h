@@ -21,12 +21,6 @@
 
 namespace windows::win32 {
 
-using windows::kFailedExitCode;
-using windows::kFailedPrompt;
-using windows::kStartFailedExitCode;
-using windows::kStartFailedPrompt;
-using windows::reasonOf;
-
 // A system call refused: what was asked, and GetLastError() at that moment.
 class SystemRefused : public runtime::Error {
 public:

@@ -69,13 +69,13 @@ TEST_P(FailureTest, ShowsTheReasonAndEndsWithItsExitCode) {
 }
 
 const Fault kFaults[] = {
-    {"AHandlerThrows", L"click", Act::ClickOtra, win32::kFailedPrompt, "no control named \"nadie\"",
-     win32::kFailedExitCode},
-    {"ASubclassProcedureThrows", L"key", Act::ArrowOnAnOption, win32::kFailedPrompt,
-     "the arrow key's step failed", win32::kFailedExitCode},
-    {"AStartUpStepFails", L"start", Act::Nothing, win32::kStartFailedPrompt,
+    {"AHandlerThrows", L"click", Act::ClickOtra, windows::kFailedPrompt,
+     "no control named \"nadie\"", windows::kFailedExitCode},
+    {"ASubclassProcedureThrows", L"key", Act::ArrowOnAnOption, windows::kFailedPrompt,
+     "the arrow key's step failed", windows::kFailedExitCode},
+    {"AStartUpStepFails", L"start", Act::Nothing, windows::kStartFailedPrompt,
      "no se pudo crear una ventana de una clase sin registrar (error ",
-     win32::kStartFailedExitCode},
+     windows::kStartFailedExitCode},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailureTest, testing::ValuesIn(kFaults),
