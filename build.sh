@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ clang-format qt6-base-dev libgl-dev fonts-dejavu-extra fonttools)
-test_packages=(libgtest-dev googletest libbenchmark-dev xvfb xauth desktop-file-utils appstream
+test_packages=(libgtest-dev googletest libbenchmark-dev xvfb desktop-file-utils appstream
                python3-pyatspi at-spi2-core dbus-daemon procps locales
                g++-mingw-w64-x86-64 wine wine64 fonts-wine xdotool adwaita-qt6
                qt6-gtk-platformtheme weston qt6-wayland orca)

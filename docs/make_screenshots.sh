@@ -30,10 +30,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$scratch/display")"
+# shellcheck source=tests/support/x_server.sh
+. tests/support/x_server.sh
+start_own_x_server "$scratch"
+export DISPLAY=$own_display
 
 # Form1's client area is 7575 x 5895 twips, 505 x 393 pixels at 96 DPI (15 twips a pixel).
 client_width=505

@@ -17,20 +17,6 @@ expect_success() { # what, command...
     if "$@"; then pass "$what"; else fail "$what"; fi
 }
 
-# An X server of the check's own, on a display it picks, without authorisation, as no other
-# user can reach it: sets xvfb (its process, for the caller's cleanup to end) and own_display.
-start_own_x_server() { # SCRATCH_FOLDER
-    exec 3>"$1/display"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 >"$1/xvfb.log" 2>&1 &
-    xvfb=$!
-    exec 3>&-
-    for _ in $(seq 100); do
-        [ -s "$1/display" ] && break
-        sleep 0.1
-    done
-    own_display=:$(cat "$1/display")
-}
-
 # A check run on something made wrong on purpose: COMMAND must fail and say every line of
 # EXPECTED among its words. A check that passes it, or refuses it for another reason, would
 # pass a bad release too, and counts as a failure here.

@@ -53,6 +53,9 @@ spoilt_deb() { # NAME, then a command run in the unpacked tree
     shift
     dpkg-deb -R "${debs[0]}" "$tree"
     (cd "$tree" && "$@")
+    # The file hashes made again, so that lintian finds the one fault and no other.
+    (cd "$tree" && find . -path ./DEBIAN -prune -o -type f -printf '%P\0' | sort -z |
+        xargs -0 md5sum >DEBIAN/md5sums)
     mkdir -p "$scratch/$name"
     dpkg-deb --root-owner-group -Zxz -b "$tree" "$scratch/$name/$deb_name" >/dev/null
     echo "$scratch/$name/$deb_name"
@@ -84,7 +87,8 @@ expect_refused "a package that lintian warns of (a program of mode 0775)" \
 no_summary=$(spoilt_deb no-summary sed -i '/<summary/d' \
     usr/share/metainfo/org.tindaro.Tindaro.metainfo.xml)
 expected="FAIL: the packed metainfo validates"
-[ "$first_release" == bookworm ] || expected+=$'\nFAIL: lintian: ended with'
+[ "$first_release" == bookworm ] ||
+    expected+=$'\nFAIL: lintian: ended with 2, with: W: appstream-metadata-validation-failed'
 expect_refused "a package whose metainfo has no summary" "$expected" \
     packaging/debian/check_deb.sh "$no_summary"
 # A file that a removal leaves: a conffile stays until the package is purged.

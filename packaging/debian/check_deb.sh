@@ -50,6 +50,8 @@ trap 'echo "check_deb: stopped by a failing command at line $LINENO" >&2' ERR
 check_name=check_deb
 # shellcheck source=packaging/checks.sh
 . "$here/../checks.sh"
+# shellcheck source=tests/support/x_server.sh
+. "$top/tests/support/x_server.sh"
 expect_contains() { # what, text, part
     if [[ "$2" == *"$3"* ]]; then pass "$1"; else fail "$1: '$3' not in '$2'"; fi
 }

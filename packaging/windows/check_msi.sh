@@ -57,6 +57,8 @@ trap 'echo "check_msi: stopped by a failing command at line $LINENO" >&2' ERR
 check_name=check_msi
 # shellcheck source=packaging/checks.sh
 . "$here/../checks.sh"
+# shellcheck source=tests/support/x_server.sh
+. "$top/tests/support/x_server.sh"
 expect_same_file() { # what, actual file, expected file
     if cmp -s "$2" "$3"; then pass "$1"; else fail "$1: $2 differs from $3"; fi
 }

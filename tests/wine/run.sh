@@ -113,16 +113,10 @@ run_tests() { ctest_pass "$build" "${only[@]}" "$@"; }
 
 run_tests -LE gui -j "$(nproc)" || failed=1
 
-# Xvfb picks a display no other X server holds and says which (-displayfd); a display
-# number chosen beforehand can still be held by a server that is only now going away.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 300); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
+# shellcheck source=tests/support/x_server.sh
+. tests/support/x_server.sh
+start_own_x_server "$scratch"
+export DISPLAY=$own_display
 # The desktop was made without a display, and every window would be refused.
 restart_wineserver
 

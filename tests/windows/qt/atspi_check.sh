@@ -37,7 +37,7 @@ if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
     scratch=$(mktemp -d)
     chmod 700 "$scratch"
     # The display server, either one, goes with the scratch folder.
-    server=
+    server= server_log=$scratch/server.log
     trap '[ -z "$server" ] || { kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; }; rm -rf "$scratch"' EXIT
     export XDG_RUNTIME_DIR="$scratch"
     if [ -n "$wayland" ]; then
@@ -48,20 +48,11 @@ if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
         unset DISPLAY
         export WAYLAND_DISPLAY=tindaro-wayland XDG_SESSION_TYPE=wayland TINDARO_QPA_PLATFORM=wayland
     else
-        # Xvfb picks a display no other X server holds and says which (-displayfd); a display
-        # number chosen beforehand can still be held by a server that is only now going away.
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" \
-            2>"$scratch/server.log" &
-        server=$!
-        wait_for -s display Xvfb
-        DISPLAY=":$(cat "$scratch/display")"
-        export DISPLAY
-        # Once seen: the program could not connect to a display Xvfb had just named. A
-        # client that connects is what says the server is ready.
-        for _ in $(seq 300); do
-            xdotool getdisplaygeometry >/dev/null 2>&1 && break
-            sleep 0.1
-        done
+        # shellcheck source=tests/support/x_server.sh
+        . "$here/../../support/x_server.sh"
+        start_own_x_server "$scratch"
+        server=$xvfb server_log=$scratch/xvfb.log
+        export DISPLAY=$own_display
     fi
     # Orca keeps its settings under the home folder: one of its own, not the user's.
     export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
@@ -69,7 +60,7 @@ if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
     TINDARO_ATSPI_CHECK=$check dbus-run-session -- "$0" "$program" || status=$?
     if [ "$status" -ne 0 ]; then
         echo "atspi_check: the display server's log, last:" >&2
-        tail -n 20 "$scratch/server.log" >&2
+        tail -n 20 "$server_log" >&2
     fi
     exit "$status"
 fi

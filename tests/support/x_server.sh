@@ -1,0 +1,30 @@
+# An X server of a script's own: Xvfb on a display no other X server holds, which it picks and
+# names itself (-displayfd; a number chosen beforehand can still be held by a server only now
+# going away), without TCP and so without anyone else's clients. It is ready when a client
+# has connected to it: once, a program could not connect to a display Xvfb had just named.
+# Sourced by every script that needs a display; needs Xvfb and xdotool.
+
+# Starts it with its files in FOLDER, at SCREEN (1024x768x24 unless given): sets xvfb (its
+# process, for the caller's cleanup to end) and own_display; ends it and fails, with its log,
+# if it never takes a client.
+start_own_x_server() { # FOLDER [SCREEN]
+    local folder=$1 screen=${2:-1024x768x24}
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "$screen" 3>"$folder/display" \
+        2>"$folder/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 300); do
+        if [ -s "$folder/display" ] &&
+            DISPLAY=":$(cat "$folder/display")" xdotool getdisplaygeometry >/dev/null 2>&1; then
+            own_display=:$(cat "$folder/display")
+            return 0
+        fi
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=
+    cat "$folder/xvfb.log" >&2
+    echo "Xvfb did not start" >&2
+    return 1
+}
