@@ -14,6 +14,8 @@ cd "$(dirname "$0")/.."
 . tests/roots/debian_root.sh
 read -r first_release _ <<<"$(debian_releases_from_here)"
 export CHECK_DEB_RELEASES=$first_release
+# A package refused before its install is not installed as well.
+export CHECK_DEB_STOP_EARLY=1
 
 debs=(dist/tindaro_*_amd64.deb)
 [ -f dist/tindaro.msi ] && [ -f "${debs[0]}" ] || {

@@ -16,14 +16,15 @@
 # script runs itself again with sudo where sudo lets it, and otherwise unpacks the package
 # into a temporary folder, starts the program from there instead, and says so.
 #   packaging/debian/check_deb.sh DEB
-# CHECK_DEB_RELEASES (codenames, space-separated) chooses the releases instead.
+# CHECK_DEB_RELEASES (codenames, space-separated) chooses the releases instead;
+# CHECK_DEB_STOP_EARLY ends it before the roots once a check has failed.
 set -euo pipefail
 [ $# -eq 1 ] || {
     echo "usage: $0 DEB" >&2
     exit 2
 }
 if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-    exec sudo --preserve-env=CHECK_DEB_RELEASES,TINDARO_ROOT_CACHE,TMPDIR "$0" "$@"
+    exec sudo --preserve-env=CHECK_DEB_RELEASES,CHECK_DEB_STOP_EARLY,TINDARO_ROOT_CACHE,TMPDIR "$0" "$@"
 fi
 deb=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
@@ -238,6 +239,13 @@ check_in_root() { # RELEASE
     fi
     rm -rf "$machine"
 }
+
+# A package already refused needs no install to be refused again: with CHECK_DEB_STOP_EARLY
+# (as checks_seen_failing.sh runs it) the roots are left out once a check above has failed.
+if [ "$failures" -ne 0 ] && [ -n "${CHECK_DEB_STOP_EARLY:-}" ]; then
+    echo "check_deb: $failures check(s) failed before any install; no root is made" >&2
+    exit 1
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
     # shellcheck source=tests/roots/debian_root.sh
