@@ -1,7 +1,7 @@
 #!/bin/bash
 # The accessibility check needs a display, a D-Bus session and the accessibility bus on it;
 # this gives atspi_check.py all three and nothing of the user's own session. Needs Xvfb,
-# xdotool, dbus-run-session, dbus-send, pkill and Debian's python3-pyatspi; with --wayland, a
+# xdotool, unshare, dbus-run-session, dbus-send and Debian's python3-pyatspi; with --wayland, a
 # headless Weston instead of Xvfb, and the program on Qt's Wayland platform (package
 # qt6-wayland), as a Wayland desktop starts it. With --orca, orca_check.py instead: what
 # Debian's Orca says of the program (needs orca, xdotool and unshare; Orca runs in a process
@@ -56,8 +56,13 @@ if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
     fi
     # Orca keeps its settings under the home folder: one of its own, not the user's.
     export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+    # The session and everything started in it run in a process space of their own, and end
+    # with it: nothing here is ended by a process number, which on a busy machine may by
+    # then be another program's (the bus launcher, for one, can end early).
+    own_space=(unshare --pid --fork --kill-child)
+    [ "$(id -u)" -eq 0 ] || own_space=(unshare --user --map-current-user --pid --fork --kill-child)
     status=0
-    TINDARO_ATSPI_CHECK=$check dbus-run-session -- "$0" "$program" || status=$?
+    TINDARO_ATSPI_CHECK=$check "${own_space[@]}" dbus-run-session -- "$0" "$program" || status=$?
     if [ "$status" -ne 0 ]; then
         echo "atspi_check: the display server's log, last:" >&2
         tail -n 20 "$server_log" >&2
@@ -65,10 +70,8 @@ if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
     exit "$status"
 fi
 
+# The launcher and its own bus daemon end with the process space.
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
-launcher=$!
-# The launcher's own bus daemon goes with it.
-trap 'pkill -P "$launcher" 2>/dev/null || true; kill "$launcher" 2>/dev/null || true' EXIT
 # The program asks for the accessibility bus once, as it starts; on a busy machine the
 # launcher may not be up yet, and then the program would never show on the bus.
 for _ in $(seq 300); do
