@@ -193,8 +193,9 @@ void expectRolesAndStates(HWND window, std::span<const windows::ControlSpec> tab
 
 TEST_F(AccessibilityTest, EveryControlHasTheRoleOfItsKindAndTheStateOfTheReading) {
     DrivenForm1 form1(m_program);
-    // The focus is on the first option on offer, so that one control says it is focused.
-    ASSERT_NE(focusOfThreadOf(m_program.form1()), nullptr);
+    // The focus is on the first option on offer, so that one control says it is focused. On a
+    // loaded machine the window system may give Form1 the keyboard a moment after it shows.
+    ASSERT_TRUE(waitUntil([&] { return focusOfThreadOf(m_program.form1()) != nullptr; }));
     {
         SCOPED_TRACE("Form1 at the start");
         expectRolesAndStates(m_program.form1(), windows::form1::controls(),
