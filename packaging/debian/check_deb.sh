@@ -215,6 +215,7 @@ check_in_root() { # RELEASE
         kill "$(DISPLAY=$display xdotool getwindowpid "$found")" 2>/dev/null || true
     fi
     wait "$program" 2>/dev/null || true
+    [ -n "$found" ] || { cat "$scratch/xcb.log"; own_x_server_state "$scratch"; } >&2
     expect_equal "$release: the running window's class is the entry's StartupWMClass" \
         "$class" "$wm_class"
 

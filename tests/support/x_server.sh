@@ -4,6 +4,12 @@
 # has connected to it: once, a program could not connect to a display Xvfb had just named.
 # Sourced by every script that needs a display; needs Xvfb and xdotool.
 
+# What is known of it when a client could not connect: whether it still runs, and its log.
+own_x_server_state() { # FOLDER
+    if kill -0 "$xvfb" 2>/dev/null; then echo "Xvfb on $own_display still runs"; else echo "Xvfb on $own_display has ended"; fi
+    tail -n 5 "$1/xvfb.log"
+}
+
 # Starts it with its files in FOLDER, at SCREEN (1024x768x24 unless given): sets xvfb (its
 # process, for the caller's cleanup to end) and own_display; ends it and fails, with its log,
 # if it never takes a client.

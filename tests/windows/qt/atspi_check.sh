@@ -64,7 +64,8 @@ if [ -z "${TINDARO_ATSPI_INSIDE:-}" ]; then
     status=0
     TINDARO_ATSPI_CHECK=$check "${own_space[@]}" dbus-run-session -- "$0" "$program" || status=$?
     if [ "$status" -ne 0 ]; then
-        echo "atspi_check: the display server's log, last:" >&2
+        if kill -0 "$server" 2>/dev/null; then echo "atspi_check: the display server still runs" >&2; else echo "atspi_check: the display server has ended" >&2; fi
+        echo "atspi_check: its log, last:" >&2
         tail -n 20 "$server_log" >&2
     fi
     exit "$status"
