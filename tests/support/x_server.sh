@@ -1,7 +1,10 @@
 # An X server of a script's own: Xvfb on a display no other X server holds, which it picks and
 # names itself (-displayfd; a number chosen beforehand can still be held by a server only now
 # going away), without TCP and so without anyone else's clients. It is ready when a client
-# has connected to it: once, a program could not connect to a display Xvfb had just named.
+# has connected to it. It never resets: an X server resets when its last client leaves, and
+# refuses connections while it does, so a program that connected just after the readiness
+# probe (or the accessibility bus launcher) had left was refused ("could not connect to
+# display").
 # Sourced by every script that needs a display; needs Xvfb and xdotool.
 
 # What is known of it when a client could not connect: whether it still runs, and its log.
@@ -15,7 +18,7 @@ own_x_server_state() { # FOLDER
 # if it never takes a client.
 start_own_x_server() { # FOLDER [SCREEN]
     local folder=$1 screen=${2:-1024x768x24}
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "$screen" 3>"$folder/display" \
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$screen" 3>"$folder/display" \
         2>"$folder/xvfb.log" &
     xvfb=$!
     for _ in $(seq 300); do
