@@ -37,6 +37,11 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/tindaro-wine.XXXXXX")
 # shellcheck source=tests/wine/prefix.sh
 . tests/wine/prefix.sh
 tindaro_wine_prefix "$scratch/prefix"
+# The test runs keep Wine's menu builder as they always had it: with it disabled, two test
+# programs (once each, in nine runs) ended as Wine started them, which had not been seen
+# before; until that is understood, only the commands that start Tindaro for the user
+# disable it.
+export WINEDLLOVERRIDES="mscoree,mshtml="
 # No window on anyone's desktop: the prefix is made without one, and the tests that open
 # windows get an X server of their own.
 unset DISPLAY WAYLAND_DISPLAY
