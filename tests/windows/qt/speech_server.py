@@ -46,7 +46,6 @@ class SpeechServer:
         self._listener.bind(path)
         self._listener.listen(8)
         self._lock = threading.Lock()
-        self._changed = threading.Condition(self._lock)
         self._heard = []
         self._message_id = 0
         threading.Thread(target=self._accept, daemon=True).start()
@@ -54,11 +53,6 @@ class SpeechServer:
     def heard(self):
         with self._lock:
             return list(self._heard)
-
-    def wait_for_more(self, count, timeout):
-        """Waits until more than count utterances are in, or timeout seconds pass."""
-        with self._changed:
-            self._changed.wait_for(lambda: len(self._heard) > count, timeout)
 
     def _accept(self):
         while True:
@@ -69,11 +63,10 @@ class SpeechServer:
             threading.Thread(target=self._serve, args=(client,), daemon=True).start()
 
     def _queued(self, text):
-        with self._changed:
+        with self._lock:
             self._message_id += 1
             if text:
                 self._heard.append(text)
-                self._changed.notify_all()
             return answer("225", [str(self._message_id)], "OK MESSAGE QUEUED")
 
     def _serve(self, client):
