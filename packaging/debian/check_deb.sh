@@ -81,18 +81,25 @@ lintian_findings=$(awk '/^[EW]: / { print $1, $3 }' "$scratch/lintian" | sort -u
 packed_metainfo=$scratch/org.tindaro.Tindaro.metainfo.xml
 dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/metainfo/org.tindaro.Tindaro.metainfo.xml \
     >"$packed_metainfo" 2>/dev/null || true
+# Validated once, for lintian's one warning and, since Debian 12's lintian does not read
+# AppStream at all, as a check of its own on every release.
+metainfo_status=0
+"$top/packaging/validate_metainfo.sh" "$packed_metainfo" >"$scratch/metainfo" 2>&1 ||
+    metainfo_status=$?
 if [ "$lintian_status" -eq 0 ]; then
     pass "lintian: no error, no warning"
 elif [ "$lintian_findings" == "W: appstream-metadata-validation-failed" ] &&
-    "$top/packaging/validate_metainfo.sh" "$packed_metainfo" >/dev/null 2>&1; then
+    [ "$metainfo_status" -eq 0 ]; then
     pass "lintian: no error; its one warning is the metainfo's missing home page"
 else
     fail "lintian: ended with $lintian_status, with: ${lintian_findings:-no finding}"
 fi
-# Debian 12's lintian does not read AppStream at all: the packed metainfo is validated here
-# too, on every release.
-expect_success "the packed metainfo validates" \
-    "$top/packaging/validate_metainfo.sh" "$packed_metainfo"
+if [ "$metainfo_status" -eq 0 ]; then
+    pass "the packed metainfo validates"
+else
+    cat "$scratch/metainfo" >&2
+    fail "the packed metainfo validates"
+fi
 
 # --- The package's fields and contents.
 field() { dpkg-deb -f "$deb" "$1"; }
