@@ -33,6 +33,18 @@ void showFailure(std::string_view prompt, const std::string& reason) {
     box.exec();
 }
 
+// Runs start; whether it made the windows without a failure.
+bool startWindows(const std::function<void(LoadedWindows&)>& start, LoadedWindows& loaded) {
+    try {
+        start(loaded);
+    } catch (...) {
+        g_failure.note(std::current_exception());
+    }
+    // A handler that failed while the windows were made failed the start too: its loop exit
+    // came before any loop ran.
+    return !g_failure.reason();
+}
+
 } // namespace
 
 QIcon programIcon() {
@@ -60,16 +72,19 @@ int ProgramApplication::run(const std::function<void(LoadedWindows&)>& start) {
     {
         LoadedWindows loaded;
         QObject::connect(&loaded, &LoadedWindows::lastUnloaded, this, &QCoreApplication::quit);
-        try {
-            start(loaded);
-            code = exec();
-        } catch (...) {
-            // Only start() throws here: exec() runs handlers inside the barrier.
+        if (!startWindows(start, loaded)) {
             code = kStartFailedExitCode;
-            g_failure.note(std::current_exception());
+        } else {
+            try {
+                code = exec();
+            } catch (...) {
+                // What notify() cannot stop: an exception out of Qt's own event code, such as
+                // a failed allocation as it turns a key into an event. The program was running.
+                g_failure.note(std::current_exception());
+            }
+            if (g_failure.reason())
+                code = kFailedExitCode;
         }
-        if (g_failure.reason() && code != kStartFailedExitCode)
-            code = kFailedExitCode;
         // Leaving the block closes whatever window is still loaded, before the box.
     }
     if (const auto& reason = g_failure.reason())

@@ -27,6 +27,15 @@ public:
     bool event(QEvent*) override { throw std::runtime_error("the event's handler failed"); }
 };
 
+// An event that Qt's own dispatch code fails on, before any handler or notify() sees it, as
+// a failed allocation inside Qt would: its hook on every event throws for this one.
+const auto kQtFaultEvent = static_cast<QEvent::Type>(QEvent::User + 1);
+bool qtCodeThrows(void** notified) {
+    if (static_cast<QEvent*>(notified[1])->type() == kQtFaultEvent)
+        throw std::runtime_error("Qt's own event code failed");
+    return false;
+}
+
 class LifetimeTest : public QObject {
     Q_OBJECT
 
@@ -147,6 +156,8 @@ void LifetimeTest::aFaultIsShownAndEndsTheProgram_data() {
         << 3;
     QTest::newRow("an event's handler throws, unguarded")
         << QStringLiteral("event") << internal << QStringLiteral("the event's handler failed") << 3;
+    QTest::newRow("Qt's own event code throws, outside every handler")
+        << QStringLiteral("qt") << internal << QStringLiteral("Qt's own event code failed") << 3;
     QTest::newRow("a start-up step fails")
         << QStringLiteral("start") << QStringLiteral("Tindaro no pudo iniciarse.")
         << QStringLiteral("no window could be made") << 2;
@@ -173,6 +184,23 @@ void LifetimeTest::aFaultIsShownAndEndsTheProgram() {
         }
         box.button(QMessageBox::Ok)->click();
     });
+    // A barrier that leaves the loop running would otherwise hold the test until Qt Test's
+    // own time limit, saying nothing of what it saw.
+    QString stillRunning;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
+        QStringList up;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                up << window->objectName();
+        }
+        stillRunning = QStringLiteral("the program still ran 20 s after the fault; box seen: ") +
+                       (title.isEmpty() ? QStringLiteral("none") : text) +
+                       QStringLiteral("; windows up: ") + up.join(QStringLiteral(", "));
+        QCoreApplication::exit(98);
+    });
+    deadline.start(20000);
     auto& app = *static_cast<windows::qt::ProgramApplication*>(qApp);
     const int code = app.run([&fault](windows::qt::LoadedWindows& loaded) {
         auto* window = new QPushButton(QStringLiteral("Otra vez!"));
@@ -189,7 +217,10 @@ void LifetimeTest::aFaultIsShownAndEndsTheProgram() {
         window->show();
         if (fault == QLatin1String("start"))
             throw std::runtime_error("no window could be made");
-        if (fault == QLatin1String("event")) {
+        if (fault == QLatin1String("qt")) {
+            QInternal::registerCallback(QInternal::EventNotifyCallback, qtCodeThrows);
+            QCoreApplication::postEvent(window, new QEvent(kQtFaultEvent));
+        } else if (fault == QLatin1String("event")) {
             // An event handler that throws with no guard of its own, as Qt's might: the
             // application's notify() stops it.
             auto* thrower = new EventThrower(window);
@@ -198,6 +229,9 @@ void LifetimeTest::aFaultIsShownAndEndsTheProgram() {
             QTimer::singleShot(0, window, [window] { QTest::mouseClick(window, Qt::LeftButton); });
         }
     });
+    deadline.stop();
+    QInternal::unregisterCallback(QInternal::EventNotifyCallback, qtCodeThrows);
+    QVERIFY2(stillRunning.isEmpty(), qPrintable(stillRunning));
     QCOMPARE(code, exitCode);
     QCOMPARE(title, QStringLiteral("Tindaro"));
     QVERIFY2(text.startsWith(prompt + QStringLiteral("\n\n")), qPrintable(text));
