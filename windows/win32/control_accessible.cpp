@@ -1,12 +1,11 @@
 #include "control_accessible.h"
 
+#include "accessible_connections.h"
 #include "system_libraries.h"
 #include "win32_text.h"
 
-#include <algorithm>
 #include <oleacc.h>
 #include <string>
-#include <vector>
 
 namespace windows::win32 {
 
@@ -64,37 +63,8 @@ KindFacts factsOf(ControlKind kind) {
     }
 }
 
-// The controls whose objects clients may hold, each with the number it was given when a
-// client first asked for it. An object answers only while its control is here under its
-// number: once the control's window is destroyed it answers no more, also when Windows gives
-// the same handle to a window made later.
-struct Connection {
-    HWND control;
-    unsigned long number;
-};
-std::vector<Connection> g_connections;
-unsigned long g_lastNumber = 0;
-
-unsigned long connectionOf(HWND control) {
-    for (const Connection& connection : g_connections) {
-        if (connection.control == control)
-            return connection.number;
-    }
-    g_connections.push_back({control, ++g_lastNumber});
-    return g_lastNumber;
-}
-
-void disconnect(HWND control) {
-    std::erase_if(g_connections, [control](const Connection& connection) {
-        return connection.control == control;
-    });
-}
-
-bool connected(HWND control, unsigned long number) {
-    return std::any_of(g_connections.begin(), g_connections.end(), [&](const Connection& c) {
-        return c.control == control && c.number == number;
-    });
-}
+// Every control a client was handed an object for.
+AccessibleConnections g_connections;
 
 bool isSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
@@ -118,6 +88,38 @@ HRESULT numberResult(long number, VARIANT* out) {
     return S_OK;
 }
 
+// The control and the system's own object of it, which an object of the program reaches
+// only through ifConnected() and forward(): so no method can forget that the control's
+// window may be gone, and answer for it anyway.
+class HeldControl {
+public:
+    HeldControl(HWND control, IAccessible* standard)
+        : m_control(control), m_connection(g_connections.connect(control)), m_standard(standard) {}
+    ~HeldControl() { m_standard->Release(); }
+    HeldControl(const HeldControl&) = delete;
+    HeldControl& operator=(const HeldControl&) = delete;
+
+    // answer(control)'s result while the control's window stands; once it is destroyed,
+    // CO_E_OBJNOTCONNECTED, as a stale object's, and answer is not called.
+    template <typename Answer>
+    HRESULT ifConnected(Answer&& answer) const {
+        if (!g_connections.connected(m_control, m_connection))
+            return CO_E_OBJNOTCONNECTED;
+        return answer(m_control);
+    }
+
+    // The system object's answer to the same call, while the window stands.
+    template <typename Method, typename... Args>
+    HRESULT forward(Method method, Args... args) const {
+        return ifConnected([&](HWND) { return (m_standard->*method)(args...); });
+    }
+
+private:
+    HWND m_control;
+    unsigned long m_connection;
+    IAccessible* m_standard;
+};
+
 // A control of the program as a screen reader sees it. A COM object deletes itself in its
 // last Release, never through an interface pointer, and COM's interfaces have no virtual
 // destructor.
@@ -126,8 +128,7 @@ HRESULT numberResult(long number, VARIANT* out) {
 class ControlAccessible final : public IAccessible, public IOleWindow {
 public:
     ControlAccessible(HWND control, const ControlSpec& row, IAccessible* standard)
-        : m_control(control), m_connection(connectionOf(control)), m_row(row),
-          m_facts(factsOf(row.kind)), m_standard(standard) {}
+        : m_held(control, standard), m_row(row), m_facts(factsOf(row.kind)) {}
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID id, void** out) override {
@@ -153,185 +154,138 @@ public:
 
     // IOleWindow: the window a client's WindowFromAccessibleObject finds.
     STDMETHODIMP GetWindow(HWND* window) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        if (window == nullptr)
-            return E_POINTER;
-        *window = m_control;
-        return S_OK;
+        return m_held.ifConnected([&](HWND control) {
+            if (window == nullptr)
+                return E_POINTER;
+            *window = control;
+            return S_OK;
+        });
     }
     STDMETHODIMP ContextSensitiveHelp(BOOL) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return E_NOTIMPL;
+        return m_held.ifConnected([](HWND) { return E_NOTIMPL; });
     }
 
     // IDispatch, the system object's.
     STDMETHODIMP GetTypeInfoCount(UINT* count) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->GetTypeInfoCount(count);
+        return m_held.forward(&IAccessible::GetTypeInfoCount, count);
     }
     STDMETHODIMP GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->GetTypeInfo(index, locale, info);
+        return m_held.forward(&IAccessible::GetTypeInfo, index, locale, info);
     }
     STDMETHODIMP GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
                                DISPID* ids) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->GetIDsOfNames(id, names, count, locale, ids);
+        return m_held.forward(&IAccessible::GetIDsOfNames, id, names, count, locale, ids);
     }
     STDMETHODIMP Invoke(DISPID member, REFIID id, LCID locale, WORD flags, DISPPARAMS* params,
                         VARIANT* result, EXCEPINFO* exception, UINT* argument) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->Invoke(member, id, locale, flags, params, result, exception, argument);
+        return m_held.forward(&IAccessible::Invoke, member, id, locale, flags, params, result,
+                              exception, argument);
     }
 
     // IAccessible: what the control is, the row's and the control's own; where it is, the
     // system object's.
     STDMETHODIMP get_accName(VARIANT child, BSTR* name) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child))
-            return E_INVALIDARG;
-        // A result is named by the figure it shows now.
-        std::string text = accessibleNameOf(m_row);
-        if (text.empty())
-            text = toUtf8(windowText(m_control));
-        return textResult(text, name);
+        return aboutSelf(child, [&](HWND control) {
+            // A result is named by the figure it shows now.
+            std::string text = accessibleNameOf(m_row);
+            if (text.empty())
+                text = toUtf8(windowText(control));
+            return textResult(text, name);
+        });
     }
     STDMETHODIMP get_accDescription(VARIANT child, BSTR* description) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child))
-            return E_INVALIDARG;
-        return textResult(std::string(m_row.description), description);
+        return aboutSelf(
+            child, [&](HWND) { return textResult(std::string(m_row.description), description); });
     }
     STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child))
-            return E_INVALIDARG;
-        return numberResult(m_facts.role, role);
+        return aboutSelf(child, [&](HWND) { return numberResult(m_facts.role, role); });
     }
     STDMETHODIMP get_accState(VARIANT child, VARIANT* state) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child))
-            return E_INVALIDARG;
-        return numberResult(stateNow(), state);
+        return aboutSelf(child,
+                         [&](HWND control) { return numberResult(stateOf(control), state); });
     }
     STDMETHODIMP get_accDefaultAction(VARIANT child, BSTR* action) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child))
-            return E_INVALIDARG;
-        return textResult(m_facts.defaultAction != nullptr ? m_facts.defaultAction : "", action);
+        return aboutSelf(child, [&](HWND) {
+            return textResult(m_facts.defaultAction != nullptr ? m_facts.defaultAction : "",
+                              action);
+        });
     }
     STDMETHODIMP accDoDefaultAction(VARIANT child) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        if (!isSelf(child))
-            return E_INVALIDARG;
-        if (m_facts.defaultAction == nullptr)
-            return DISP_E_MEMBERNOTFOUND;
-        // Posted, as the control's own click would be sent: the client is not held while the
-        // click runs (it may open a box), and the window decides, as for every click, whether
-        // the control is on offer and whether anything may run now.
-        const int id = ::GetDlgCtrlID(m_control);
-        ::PostMessageW(::GetParent(m_control), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(m_control));
-        return S_OK;
+        return aboutSelf(child, [&](HWND control) -> HRESULT {
+            if (m_facts.defaultAction == nullptr)
+                return DISP_E_MEMBERNOTFOUND;
+            // Posted, as the control's own click would be sent: the client is not held while
+            // the click runs (it may open a box), and the window decides, as for every click,
+            // whether the control is on offer and whether anything may run now.
+            const int id = ::GetDlgCtrlID(control);
+            ::PostMessageW(::GetParent(control), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(control));
+            return S_OK;
+        });
     }
     STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->get_accValue(child, value);
+        return m_held.forward(&IAccessible::get_accValue, child, value);
     }
     STDMETHODIMP get_accHelp(VARIANT child, BSTR* help) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->get_accHelp(child, help);
+        return m_held.forward(&IAccessible::get_accHelp, child, help);
     }
     STDMETHODIMP get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->get_accHelpTopic(file, child, topic);
+        return m_held.forward(&IAccessible::get_accHelpTopic, file, child, topic);
     }
     STDMETHODIMP get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->get_accKeyboardShortcut(child, shortcut);
+        return m_held.forward(&IAccessible::get_accKeyboardShortcut, child, shortcut);
     }
     STDMETHODIMP get_accParent(IDispatch** parent) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->get_accParent(parent);
+        return m_held.forward(&IAccessible::get_accParent, parent);
     }
     STDMETHODIMP get_accChildCount(long* count) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->get_accChildCount(count);
+        return m_held.forward(&IAccessible::get_accChildCount, count);
     }
     STDMETHODIMP get_accChild(VARIANT child, IDispatch** found) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->get_accChild(child, found);
+        return m_held.forward(&IAccessible::get_accChild, child, found);
     }
     STDMETHODIMP get_accFocus(VARIANT* focus) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->get_accFocus(focus);
+        return m_held.forward(&IAccessible::get_accFocus, focus);
     }
     STDMETHODIMP get_accSelection(VARIANT* selection) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->get_accSelection(selection);
+        return m_held.forward(&IAccessible::get_accSelection, selection);
     }
     STDMETHODIMP accSelect(long flags, VARIANT child) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->accSelect(flags, child);
+        return m_held.forward(&IAccessible::accSelect, flags, child);
     }
     STDMETHODIMP accLocation(long* left, long* top, long* width, long* height,
                              VARIANT child) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->accLocation(left, top, width, height, child);
+        return m_held.forward(&IAccessible::accLocation, left, top, width, height, child);
     }
     STDMETHODIMP accNavigate(long direction, VARIANT start, VARIANT* end) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->accNavigate(direction, start, end);
+        return m_held.forward(&IAccessible::accNavigate, direction, start, end);
     }
     STDMETHODIMP accHitTest(long left, long top, VARIANT* child) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return m_standard->accHitTest(left, top, child);
+        return m_held.forward(&IAccessible::accHitTest, left, top, child);
     }
     STDMETHODIMP put_accName(VARIANT, BSTR) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return E_NOTIMPL;
+        return m_held.ifConnected([](HWND) { return E_NOTIMPL; });
     }
     STDMETHODIMP put_accValue(VARIANT, BSTR) override {
-        if (gone())
-            return CO_E_OBJNOTCONNECTED;
-        return E_NOTIMPL;
+        return m_held.ifConnected([](HWND) { return E_NOTIMPL; });
     }
 
 private:
     // Deleted by its last Release only.
-    ~ControlAccessible() { m_standard->Release(); }
+    ~ControlAccessible() = default;
 
-    // The control's window is destroyed: every call fails, as a stale object's should.
-    bool gone() const { return !connected(m_control, m_connection); }
+    // What the object itself answers, of the control as a whole, while its window stands.
+    template <typename Answer>
+    HRESULT aboutSelf(const VARIANT& child, Answer&& answer) const {
+        return m_held.ifConnected([&](HWND control) -> HRESULT {
+            if (!isSelf(child))
+                return E_INVALIDARG;
+            return answer(control);
+        });
+    }
 
-    long stateNow() const {
-        const auto style = static_cast<DWORD>(::GetWindowLongPtrW(m_control, GWL_STYLE));
+    long stateOf(HWND control) const {
+        const auto style = static_cast<DWORD>(::GetWindowLongPtrW(control, GWL_STYLE));
         long state = 0;
         if ((style & WS_VISIBLE) == 0)
             state |= STATE_SYSTEM_INVISIBLE;
@@ -341,20 +295,18 @@ private:
         if ((m_row.kind == ControlKind::Option || m_row.kind == ControlKind::Button) &&
             (style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE) {
             state |= STATE_SYSTEM_FOCUSABLE;
-            if (::GetFocus() == m_control)
+            if (::GetFocus() == control)
                 state |= STATE_SYSTEM_FOCUSED;
         }
         if (m_row.kind == ControlKind::Option &&
-            ::SendMessageW(m_control, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            ::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED)
             state |= STATE_SYSTEM_CHECKED;
         return state;
     }
 
-    HWND m_control;
-    unsigned long m_connection;
+    HeldControl m_held;
     const ControlSpec& m_row;
     KindFacts m_facts;
-    IAccessible* m_standard;
     ULONG m_references = 1;
 };
 #pragma GCC diagnostic pop
@@ -369,7 +321,7 @@ bool asksForAccessible(UINT message, LPARAM lParam) {
 LRESULT ControlAccessibility::handle(ChildSubclass& child, ChildSubclass::Stage stage, UINT message,
                                      WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY)
-        disconnect(child.hwnd());
+        g_connections.disconnect(child.hwnd());
     if (!asksForAccessible(message, lParam))
         return child.passOn(stage, message, wParam, lParam);
     // Loaded only now, on a client's first request, never by the program's own messages.

@@ -367,6 +367,20 @@ TEST_F(AccessibilityTest, AnObjectHeldAfterItsControlIsGoneAnswersNothing) {
         EXPECT_PRED1(disconnected, (*held)->get_accRole(Accessible::self(), &number));
         EXPECT_PRED1(disconnected, (*held)->get_accState(Accessible::self(), &number));
         EXPECT_PRED1(disconnected, (*held)->accDoDefaultAction(Accessible::self()));
+        // What the system's object of the control would answer, had it been asked.
+        long left = 0, top = 0, width = 0, height = 0;
+        EXPECT_PRED1(disconnected,
+                     (*held)->accLocation(&left, &top, &width, &height, Accessible::self()));
+        IDispatch* parent = nullptr;
+        EXPECT_PRED1(disconnected, (*held)->get_accParent(&parent));
+        long children = 0;
+        EXPECT_PRED1(disconnected, (*held)->get_accChildCount(&children));
+        EXPECT_PRED1(disconnected, (*held)->accHitTest(left, top, &number));
+        EXPECT_PRED1(disconnected, (*held)->accNavigate(NAVDIR_NEXT, Accessible::self(), &number));
+        EXPECT_PRED1(disconnected, (*held)->get_accKeyboardShortcut(Accessible::self(), &text));
+        EXPECT_PRED1(disconnected, (*held)->get_accFocus(&number));
+        UINT typeInfos = 0;
+        EXPECT_PRED1(disconnected, (*held)->GetTypeInfoCount(&typeInfos));
     }
     // The press on "&Información..." started nothing and showed no box.
     m_program.settle();
