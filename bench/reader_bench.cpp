@@ -30,6 +30,7 @@ class NoWindow final : public windows::form1::View {
     void showMessageBox(std::string_view, std::string_view) override {}
     std::optional<std::size_t> focusedRow() const override { return std::nullopt; }
     void focusRow(std::size_t, bool) override {}
+    void describeRow(std::size_t, std::string_view description) override { keep(description); }
     void closeWindow() override {}
     void openAbout() override {}
 };

@@ -3,6 +3,7 @@
 #include "form1_layout.h"
 #include "message_box_gate.h"
 #include "option_focus.h"
+#include "spoken_reading.h"
 
 namespace windows::form1 {
 
@@ -49,6 +50,7 @@ ClickOutcome Controller::clicked(std::size_t row) {
     switch (row) {
     case kOtraRow:
         m_reader.reset();
+        describeReading();
         drawModel();
         return ClickOutcome::Taken;
     case kCommand1Row:
@@ -137,7 +139,21 @@ std::optional<OptionId> Controller::optionLosingFocus(std::optional<std::size_t>
     return option;
 }
 
+void Controller::describeReading() {
+    const std::string reading = spokenReading(m_reader.model());
+    const std::optional<std::size_t> row =
+        reading.empty() ? std::nullopt : std::optional(firstFocusRow(m_reader.model()));
+    if (m_describedRow && m_describedRow != row)
+        m_view.describeRow(*m_describedRow, {});
+    if (row)
+        m_view.describeRow(*row, reading);
+    m_describedRow = row;
+}
+
 void Controller::drawFollowingFocus(std::optional<std::size_t> focusedBefore) {
+    // Described before the focus lands there, so that the screen reader says the reading as
+    // it announces the control.
+    describeReading();
     const auto losing = optionLosingFocus(focusedBefore);
     if (!losing) {
         drawModel();

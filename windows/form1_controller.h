@@ -48,6 +48,9 @@ public:
     virtual std::optional<std::size_t> focusedRow() const = 0;
     // byKeyboard: the user moved it (an arrow key), so the view shows it as keyboard focus.
     virtual void focusRow(std::size_t row, bool byKeyboard) = 0;
+    // What a screen reader reads as the description of the control of this row, in place of
+    // its table row's; empty gives the row's own back.
+    virtual void describeRow(std::size_t row, std::string_view description) = 0;
 
     // Unloads Form1; the program ends when no window is left.
     virtual void closeWindow() = 0;
@@ -98,6 +101,12 @@ private:
     // Draws the model after a click; when the click took the focused option off offer, the
     // focus follows the reading, moved before that option is drawn.
     void drawFollowingFocus(std::optional<std::size_t> focusedBefore);
+    // While a reading stands, the control the focus goes to first describes it
+    // (spoken_reading.h); once it is gone, that control describes what its row says again.
+    void describeReading();
+
+    // The row describing the reading now, if one is.
+    std::optional<std::size_t> m_describedRow;
 
     View& m_view;
     reader::ColourCodeReader m_reader;

@@ -89,6 +89,10 @@ public:
         focus = row;
         focusByKeyboard = byKeyboard;
     }
+    void describeRow(std::size_t row, std::string_view description) override {
+        // Where the focus is as the description is given: it must be there before the focus.
+        descriptions.push_back({row, std::string(description), focus});
+    }
     void closeWindow() override { ++closes; }
     void openAbout() override { ++aboutsOpened; }
 
@@ -98,6 +102,12 @@ public:
     std::function<void()> whileBoxIsOpen;
     std::optional<std::size_t> focus;
     bool focusByKeyboard = false;
+    struct Description {
+        std::size_t row;
+        std::string text;
+        std::optional<std::size_t> focusAsGiven;
+    };
+    std::vector<Description> descriptions; // every describeRow, oldest first
     int closes = 0;
     int aboutsOpened = 0;
     windows::form1::Controller controller{*this};

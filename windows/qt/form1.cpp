@@ -161,6 +161,12 @@ void Form1::focusRow(std::size_t row, bool byKeyboard) {
     m_controls.at(row)->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
+void Form1::describeRow(std::size_t row, std::string_view description) {
+    const std::string_view text =
+        description.empty() ? form1::controls()[row].description : description;
+    m_controls.at(row)->setAccessibleDescription(toQString(text));
+}
+
 void Form1::closeWindow() {
     close();
 }

@@ -53,6 +53,7 @@ private:
     void showMessageBox(std::string_view prompt, std::string_view title) override;
     std::optional<std::size_t> focusedRow() const override;
     void focusRow(std::size_t row, bool byKeyboard) override;
+    void describeRow(std::size_t row, std::string_view description) override;
     void closeWindow() override;
     void openAbout() override;
 

@@ -6,6 +6,8 @@
 
 #include <oleacc.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace windows::win32 {
 
@@ -65,6 +67,21 @@ KindFacts factsOf(ControlKind kind) {
 
 // Every control a client was handed an object for.
 AccessibleConnections g_connections;
+
+// The controls that describe something else than their rows now (describeControl).
+std::vector<std::pair<HWND, std::string>> g_descriptions;
+
+std::string descriptionOf(HWND control, const ControlSpec& row) {
+    for (const auto& [described, text] : g_descriptions) {
+        if (described == control)
+            return text;
+    }
+    return std::string(row.description);
+}
+
+void forgetDescription(HWND control) {
+    std::erase_if(g_descriptions, [control](const auto& given) { return given.first == control; });
+}
 
 bool isSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
@@ -194,8 +211,9 @@ public:
         });
     }
     STDMETHODIMP get_accDescription(VARIANT child, BSTR* description) override {
-        return aboutSelf(
-            child, [&](HWND) { return textResult(std::string(m_row.description), description); });
+        return aboutSelf(child, [&](HWND control) {
+            return textResult(descriptionOf(control, m_row), description);
+        });
     }
     STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
         return aboutSelf(child, [&](HWND) { return numberResult(m_facts.role, role); });
@@ -320,8 +338,10 @@ bool asksForAccessible(UINT message, LPARAM lParam) {
 
 LRESULT ControlAccessibility::handle(ChildSubclass& child, ChildSubclass::Stage stage, UINT message,
                                      WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY)
+    if (message == WM_DESTROY) {
         g_connections.disconnect(child.hwnd());
+        forgetDescription(child.hwnd());
+    }
     if (!asksForAccessible(message, lParam))
         return child.passOn(stage, message, wParam, lParam);
     // Loaded only now, on a client's first request, never by the program's own messages.
@@ -337,6 +357,13 @@ LRESULT ControlAccessibility::handle(ChildSubclass& child, ChildSubclass::Stage 
         calls.lresultFromObject(kIAccessible, wParam, static_cast<IAccessible*>(wrapped));
     wrapped->Release();
     return result;
+}
+
+void describeControl(HWND control, std::string_view description) {
+    forgetDescription(control);
+    if (!description.empty())
+        g_descriptions.emplace_back(control, description);
+    ::NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 } // namespace windows::win32

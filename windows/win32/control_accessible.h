@@ -19,6 +19,8 @@
 
 #include "child_subclass.h"
 
+#include <string_view>
+
 namespace windows::win32 {
 
 class ControlAccessibility final : public ChildSubclass::Handler {
@@ -30,5 +32,9 @@ private:
     LRESULT handle(ChildSubclass& child, ChildSubclass::Stage stage, UINT message, WPARAM wParam,
                    LPARAM lParam) override;
 };
+
+// What clients read as control's description from now on, in place of its row's, and told
+// to them as a change; an empty one gives the row's back.
+void describeControl(HWND control, std::string_view description);
 
 } // namespace windows::win32

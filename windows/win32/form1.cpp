@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "control_accessible.h"
 #include "control_ids.h"
 #include "frm_about.h"
 #include "program_resources.h"
@@ -154,6 +155,10 @@ void Form1::focusRow(std::size_t row, bool) {
     rememberFocus(controls().at(row));
     if (::GetActiveWindow() == hwnd())
         ::SetFocus(controls().at(row));
+}
+
+void Form1::describeRow(std::size_t row, std::string_view description) {
+    describeControl(controls().at(row), description);
 }
 
 void Form1::closeWindow() {

@@ -8,11 +8,13 @@
 #include "key_input.h"
 #include "tindaro_process.h"
 #include "wait_until.h"
+#include "wide_text.h"
 #include "windows/form1_layout.h"
 #include "windows/win32/control_ids.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,27 +197,53 @@ TEST_F(Form1KeyboardTest, SpaceSelectsTheFocusedOptionAndRunsItsHandler) {
 }
 
 // The focus as another process follows it, the way a screen reader does: every
-// EVENT_OBJECT_FOCUS the program sends, by the name of its control.
+// EVENT_OBJECT_FOCUS the program sends, by the name of its control, and the description
+// that control's accessible object gives as the event arrives, which a screen reader says
+// after the name and role.
 // Hooked for every process, since Wine 8 delivers none to a hook for one process id; the
 // program's events are told apart by the window's process.
 std::vector<HWND> g_focusEvents;
+std::vector<std::string> g_focusDescriptions;
 DWORD g_programId = 0;
+
+std::string descriptionOf(HWND window) {
+    IAccessible* object = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                            __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&object))))
+        return "<no object>";
+    VARIANT self;
+    ::VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    std::string description = "<none>";
+    if (object->get_accDescription(self, &text) == S_OK && text != nullptr)
+        description = toUtf8(std::wstring_view(text, ::SysStringLen(text)));
+    ::SysFreeString(text);
+    object->Release();
+    return description;
+}
 
 void CALLBACK focusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
-    if (object == OBJID_CLIENT && process == g_programId)
+    if (object == OBJID_CLIENT && process == g_programId) {
         g_focusEvents.push_back(window);
+        g_focusDescriptions.push_back(descriptionOf(window));
+    }
 }
 
 // A reading typed with Space on each band's first option in tab order: each choice moves the
 // focus once, straight to where the reading goes on (the next band's option, then "Otra
-// vez!"), never through a neighbour.
+// vez!"), never through a neighbour; "Otra vez!" describes the reading as the focus lands.
 TEST_F(Form1KeyboardTest, EachChoiceMovesTheFocusOnce) {
+    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
     // From violeta1 to naranja1 (39 kΩ is in E12, 79 would not be).
     for (const std::string_view to : {"azul1", "verde1", "amarillo1", "naranja1"})
         ASSERT_TRUE(typeTo(VK_TAB, {}, to));
     g_focusEvents.clear();
+    g_focusDescriptions.clear();
     g_programId = m_program.id();
     const HWINEVENTHOOK hook =
         ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &focusEvent, 0, 0,
@@ -259,6 +287,17 @@ TEST_F(Form1KeyboardTest, EachChoiceMovesTheFocusOnce) {
         taken.push_back(name);
     }
     EXPECT_EQ(taken, (std::vector<std::string>{"blanco2", "naranja3", "oro2", "otra"}));
+    EXPECT_EQ(g_focusDescriptions,
+              (std::vector<std::string>{
+                  "2a. Franja (valor 2)", "3a. Franja (multiplicador)", "4a. Franja (tolerancia)",
+                  "Lectura directa: 39000 ohmios. Multiplo requerido: 39 k ohmios. "
+                  "Tolerancia: 5 %. Maximo: 40.95 k ohmios. Minimo: 37.05 k ohmios"}));
+    // Once "Otra vez!" starts over, it describes nothing more.
+    typeKey(VK_SPACE);
+    ASSERT_TRUE(
+        pumpedUntil([&] { return textOf(form1Control(m_program.form1(), "Labeld")).empty(); }));
+    EXPECT_EQ(descriptionOf(form1Control(m_program.form1(), "otra")), "<none>");
+    ::CoUninitialize();
 }
 
 } // namespace
