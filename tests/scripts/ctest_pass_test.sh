@@ -18,11 +18,14 @@ declare -A says=(
     [fails_after_passing]="[  PASSED  ] 3 tests.|the program crashed"
     [crashed_midway]="[ RUN      ] Reading.Gold|$wine_exit"
     [real_failure]="[  FAILED  ] Reading.Gold"
+    [died_at_start]=""
+    [always_dies_at_start]=""
 )
 
 failures=0
 # row NAME STATUS "TEST=RUNS..." : the pass over those tests ends with STATUS, and each test
-# ran RUNS times. ends_badly passes on its second run; the others fail every time.
+# ran RUNS times. ends_badly and died_at_start pass on their second run; the others fail
+# every time.
 row() {
     local name=$1 expected_status=$2 test runs status=0
     shift 2
@@ -30,12 +33,15 @@ row() {
     mkdir -p "$dir"
     for test in "$@"; do
         test=${test%%=*}
-        tr '|' '\n' <<<"${says[$test]}" >"$dir/$test.says"
+        : >"$dir/$test.says"
+        [ -z "${says[$test]}" ] || tr '|' '\n' <<<"${says[$test]}" >"$dir/$test.says"
         cat >"$dir/$test.sh" <<STANDIN
 #!/bin/sh
 runs=\$((\$(cat "$dir/$test.runs" 2>/dev/null || echo 0) + 1))
 echo \$runs >"$dir/$test.runs"
-[ "$test" = ends_badly ] && [ \$runs -gt 1 ] && { echo "[  PASSED  ] 3 tests."; exit 0; }
+case "$test" in ends_badly | died_at_start)
+    [ \$runs -gt 1 ] && { echo "[  PASSED  ] 3 tests."; exit 0; } ;;
+esac
 cat "$dir/$test.says"
 exit 1
 STANDIN
@@ -61,5 +67,8 @@ row "a failed case is not run again, Wine's line or not" 1 case_failed=1
 row "a failure after PASSED without Wine's line is not run again" 1 fails_after_passing=1
 row "Wine's line before the cases ended is not run again" 1 crashed_midway=1
 row "a real failure beside Wine's fails the pass" 1 ends_badly=1 real_failure=1
+row "a program that ended before printing anything runs once more" 0 died_at_start=2
+row "and fails the pass if it does so again" 1 always_dies_at_start=2
+row "a real failure beside a death at start fails the pass" 1 died_at_start=1 real_failure=1
 
 [ "$failures" -eq 0 ] || exit 1
