@@ -192,8 +192,11 @@ def run(window, process):
         RESULTS["tol"]: "5", RESULTS["max"]: "4.935", RESULTS["min"]: "4.465"},
         "each result is named by the figure it shows")
     if following_focus:
+        # "Otra vez!" describes the reading as it takes the focus: 4.7 kilo-ohms at 5 %.
+        reading = ("Lectura directa: 4700 ohmios. Multiplo requerido: 4.7 k ohmios. "
+                   "Tolerancia: 5 %. Maximo: 4.935 k ohmios. Minimo: 4.465 k ohmios")
         path = [("Blanco", HEADINGS[1]), ("Naranja", HEADINGS[2]), ("Oro", HEADINGS[3]),
-                ("Otra vez!", "")]
+                ("Otra vez!", reading)]
         until(lambda: len(FOCUS_TAKEN) >= len(path), "a focus event for each choice")
         time.sleep(0.3)
         pump()

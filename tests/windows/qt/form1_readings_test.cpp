@@ -4,6 +4,7 @@
 
 #include "form1_probe.h"
 #include "message_box_closer.h"
+#include "on_event.h"
 #include "windows/qt/loaded_windows.h"
 
 #include <QAccessible>
@@ -29,6 +30,7 @@ private slots:
     void accessibleAction_data();
     void accessibleAction();
     void accessibleResults();
+    void theReadingIsDescribedWhereTheFocusLands();
     void clickAnywhereOnTheOption_data();
     void clickAnywhereOnTheOption();
 
@@ -326,6 +328,26 @@ void Form1ReadingsTest::accessibleResults() {
         QCOMPARE(face->text(QAccessible::Name), QString::fromLatin1(expected.value));
         QCOMPARE(face->text(QAccessible::Description), QString::fromLatin1(expected.what));
     }
+}
+
+// What "Otra vez!" describes as it takes the focus after the fourth colour, which a screen
+// reader says with its name; once it has started the reading over, nothing.
+void Form1ReadingsTest::theReadingIsDescribedWhereTheFocusLands() {
+    QWidget* otra = tests::widgetOf(*m_form, QStringLiteral("otra"));
+    QVERIFY(otra != nullptr);
+    QStringList describedAsFocused;
+    const tests::OnEvent focusIn(*otra, QEvent::FocusIn, [&] {
+        describedAsFocused << QAccessible::queryAccessibleInterface(otra)->text(
+            QAccessible::Description);
+    });
+    QVERIFY(tests::clickAll(*m_form, {"amarillo1", "violeta2", "rojo3", "oro2"}));
+    QCOMPARE(describedAsFocused,
+             QStringList{QStringLiteral(
+                 "Lectura directa: 4700 ohmios. Multiplo requerido: 4.7 k ohmios. Tolerancia: "
+                 "5 %. Maximo: 4.935 k ohmios. Minimo: 4.465 k ohmios")});
+    QVERIFY(tests::click(*m_form, QStringLiteral("otra")));
+    QCOMPARE(QAccessible::queryAccessibleInterface(otra)->text(QAccessible::Description),
+             QString());
 }
 
 void Form1ReadingsTest::clickAnywhereOnTheOption_data() {

@@ -22,6 +22,9 @@ from speech_server import SpeechServer
 
 BOX_TITLE = "Error del usuario (ya que el programador es muy bueno...)"
 BOX_PROMPT = "Valor de resistencia no comercial intentelo de nuevo."
+# Yellow, violet, red and gold: the results panel in its order.
+READING = ("Lectura directa: 4700 ohmios", "Multiplo requerido: 4.7 k ohmios",
+           "Tolerancia: 5 %", "Maximo: 4.935 k ohmios", "Minimo: 4.465 k ohmios")
 
 
 class Orca:
@@ -166,7 +169,14 @@ def main(program):
               "the focus straight to band 2, not by Otra vez!: %s" % heard)
         choose(app, orca, 1, "Violeta", says(HEADINGS[2]))
         choose(app, orca, 2, "Rojo", says(HEADINGS[3]))
-        choose(app, orca, 3, "Oro", says("Otra vez!"))
+        # The reading is said as the focus lands on "Otra vez!", with no need to look for it.
+        heard = choose(app, orca, 3, "Oro", lambda heard: says(READING[-1])(heard))
+        print("the reading made:", heard)
+        spoken = " ".join(heard)
+        for result in READING:
+            check(result in spoken, "%r said as the reading is made: %s" % (result, heard))
+        check(spoken.count(READING[0]) == 1, "the reading said once: %s" % heard)
+        check(says("Otra vez!")(heard), "the focus on Otra vez!: %s" % heard)
 
         # 4.7 kilo-ohms at 5 %: the limits with their unit, heard after the reading came.
         lines = flat_review(orca, "Maximo:")
