@@ -18,15 +18,29 @@ constexpr ControlSpec title(std::string_view name, std::string_view caption, Twi
     return control;
 }
 
-constexpr ControlSpec button(std::string_view name, std::string_view caption, TwipsRect rect) {
-    return {.name = name, .kind = ControlKind::Button, .caption = caption, .rect = rect};
+constexpr ControlSpec button(std::string_view name, std::string_view caption, TwipsRect rect,
+                             std::string_view description = {}) {
+    return {.name = name,
+            .kind = ControlKind::Button,
+            .caption = caption,
+            .rect = rect,
+            .description = description};
 }
+
+// What the dialog is, said with the button that has the focus as it opens: a screen reader
+// announces the window and that button, and would leave the title and version to be looked
+// for. Written out, as the two captions are, and checked against them below.
+constexpr std::string_view kTitle = "Tindaro.";
+constexpr std::string_view kVersion = "Versión 1.0.0";
+constexpr std::string_view kOkDescription = "Tindaro. Versión 1.0.0";
+static_assert(kOkDescription.starts_with(kTitle) && kOkDescription.ends_with(kVersion) &&
+              kOkDescription.size() == kTitle.size() + 1 + kVersion.size());
 
 // clang-format off
 constexpr auto kControls = std::to_array<ControlSpec>({
     //     name              caption                                                 left   top  width height
-    title("lblTitle",       "Tindaro.",                                             {240,   240, 3885,  480}),
-    label("lblVersion",     "Versión 1.0.0",                                        {240,   720, 3885,  225}),
+    title("lblTitle",       kTitle,                                                 {240,   240, 3885,  480}),
+    label("lblVersion",     kVersion,                                               {240,   720, 3885,  225}),
     label("lblDescription", "El uso de este programa es saber el valor de una resitencia de acuerdo a "
                             "sus colores, asi como tambien su rango de tolerancia.", {240,  1005, 3885,  690}),
     label("lblDisclaimer",  "Compruebe con un óhmetro las resistencias de precisión "
@@ -35,7 +49,7 @@ constexpr auto kControls = std::to_array<ControlSpec>({
      .description = "Resistencia de cuatro franjas: amarillo, violeta, rojo y oro",
      .accessibleName = "Resistencia"},
     label("Label1",         "Serie E12 según IEC 60063.",                           {240,  3720, 3255,  255}),
-    button("cmdOK",         "Aceptar",                                              {3840, 3345, 1245,  345}),
+    button("cmdOK",         "Aceptar",                                              {3840, 3345, 1245,  345}, kOkDescription),
     button("cmdSysInfo",    "&Información...",                                      {3840, 3795, 1245,  345}),
     //     name    from         to
     // A mid grey, not the window's text colour.

@@ -22,6 +22,7 @@ from speech_server import SpeechServer
 
 BOX_TITLE = "Error del usuario (ya que el programador es muy bueno...)"
 BOX_PROMPT = "Valor de resistencia no comercial intentelo de nuevo."
+ABOUT = ("Acerca de Tindaro", "Aceptar", "Tindaro.", "Versión 1.0.0")
 # Yellow, violet, red and gold: the results panel in its order.
 READING = ("Lectura directa: 4700 ohmios", "Multiplo requerido: 4.7 k ohmios",
            "Tolerancia: 5 %", "Maximo: 4.935 k ohmios", "Minimo: 4.465 k ohmios")
@@ -213,6 +214,18 @@ def main(program):
         key("Down")
         heard = orca.until_said("a band-1 option after an arrow", says(HEADINGS[0]))
         print("an arrow after:", heard)
+
+        # The About dialog is said with its title and version as it opens.
+        about_button = pyatspi.findDescendant(
+            app, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "?")
+        check(about_button is not None, "a \"?\" button")
+        about_button.queryAction().doAction(0)
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                        "^Acerca de Tindaro$", "windowfocus", "--sync"], check=True)
+        heard = orca.until_said("the About dialog's version", says(ABOUT[-1]))
+        print("the About dialog:", heard)
+        for part in ABOUT:
+            check(says(part)(heard), "%r said as the About dialog opens: %s" % (part, heard))
     except CheckFailed:
         print("the box's windows at the failure:", box_windows(), file=sys.stderr)
         if orca is not None:

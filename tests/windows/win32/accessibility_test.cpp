@@ -126,6 +126,21 @@ TEST_F(AccessibilityTest, EveryControlIsNamedAndDescribedByItsRow) {
     expectNamedAndDescribed(about, windows::frm_about::controls());
 }
 
+// The button that has the focus as frmAbout opens says what the dialog is, which a screen
+// reader reads with it.
+TEST_F(AccessibilityTest, TheAboutDialogIsDescribedByTheButtonFocusedAsItOpens) {
+    const HWND about = openFrmAbout(m_program);
+    ASSERT_NE(about, nullptr);
+    const Accessible ok(
+        controlOf(about, windows::frm_about::controls(), windows::frm_about::kOkName));
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(waitUntil([&] {
+        return (ok.number(&IAccessible::get_accState) & STATE_SYSTEM_FOCUSED) != 0;
+    })) << "the focus on Aceptar";
+    EXPECT_EQ(ok.text(&IAccessible::get_accName), "Aceptar");
+    EXPECT_EQ(ok.text(&IAccessible::get_accDescription), "Tindaro. Versión 1.0.0");
+}
+
 // What a screen reader says for each option: its colour, and which band it is of.
 TEST_F(AccessibilityTest, AnOptionIsItsColourAndItsBand) {
     const Accessible rojo3(form1Control(m_program.form1(), "rojo3"));
