@@ -47,9 +47,12 @@ OptionFace faceOf(const reader::ControlModel& model, reader::OptionId id) {
     return face;
 }
 
-OptionFace inHighContrast(OptionFace face, reader::Rgb unavailableText) {
+OptionFace inHighContrast(OptionFace face, const HighContrastScheme& scheme) {
     if (face.waiting) {
-        face.caption = unavailableText;
+        face.caption = contrastRatio(scheme.unavailableText, scheme.window) >= kReadableContrast
+                           ? scheme.unavailableText
+                           : scheme.windowText;
+        face.plate = scheme.window;
         return face;
     }
     constexpr reader::Rgb black{0, 0, 0};

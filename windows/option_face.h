@@ -12,13 +12,16 @@
 //   be chosen shows in its mark and to assistive technology, not in a faded caption;
 // - under a high-contrast scheme every caption on offer or chosen is black or white,
 //   whichever stands out more from its swatch, and a waiting one is in the scheme's colour for
-//   unavailable text;
+//   unavailable text on a plate of the scheme's window colour: that colour is chosen to be
+//   read on the window, not on a swatch (a green one on green measured 1.09:1);
 // - a swatch that stands out from the window's background by less than 1.5:1 (white or
 //   silver on a light grey, black on a black window) gets a 1-pixel edge in the window's text
 //   colour. The window's colours are the theme's, so each front-end asks with its own.
 
 #include "reader/colour_table.h"
 #include "reader/control_model.h"
+
+#include <optional>
 
 namespace windows::form1 {
 
@@ -27,6 +30,8 @@ struct OptionFace {
     reader::Rgb caption;
     // Its band waits its turn: shown, not yet on offer, its caption dimmed.
     bool waiting = false;
+    // A colour to fill behind the caption's letters, where the swatch would not carry them.
+    std::optional<reader::Rgb> plate{};
     friend bool operator==(const OptionFace&, const OptionFace&) = default;
 };
 
@@ -35,11 +40,22 @@ OptionFace offeredFace(reader::OptionId id);
 // The option as the model has it now.
 OptionFace faceOf(const reader::ControlModel& model, reader::OptionId id);
 
+// The scheme's colours a high-contrast face is drawn in.
+struct HighContrastScheme {
+    reader::Rgb unavailableText; // COLOR_GRAYTEXT
+    reader::Rgb window;          // COLOR_WINDOW
+    reader::Rgb windowText;      // COLOR_WINDOWTEXT
+};
+
 // The face as a high-contrast scheme shows it: the caption black or white, whichever stands
-// out more from the swatch, but a waiting option's in the scheme's own colour for text that
-// cannot be used (unavailableText), so that the column on offer stands apart as it does
-// when dimmed.
-OptionFace inHighContrast(OptionFace face, reader::Rgb unavailableText);
+// out more from the swatch. A waiting option's caption is the scheme's own colour for text
+// that cannot be used, on a plate of its window colour, so that the column on offer stands
+// apart as it does when dimmed; should that colour not reach kReadableContrast on the
+// window, the caption is the window's text colour, and the plate alone tells it apart.
+OptionFace inHighContrast(OptionFace face, const HighContrastScheme& scheme);
+
+// The least contrast of text to what is behind it that reads (WCAG 2, AA).
+inline constexpr double kReadableContrast = 4.5;
 
 // The one option left shown in its band once that band is read.
 bool isChosen(const reader::ControlModel& model, reader::OptionId id);

@@ -5,6 +5,7 @@
 #include "windows/option_face.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -93,7 +94,10 @@ void PrintTo(const HighContrastCase& row, std::ostream* out) {
 
 class HighContrastFace : public testing::TestWithParam<HighContrastCase> {};
 
-constexpr reader::Rgb kUnavailableText{63, 242, 63}; // "High Contrast Black"'s GrayText
+// "High Contrast Black": GrayText, Window and WindowText.
+constexpr windows::form1::HighContrastScheme kBlackScheme{
+    {63, 242, 63}, {0, 0, 0}, {255, 255, 255}};
+constexpr reader::Rgb kUnavailableText = kBlackScheme.unavailableText;
 
 // Black or white on offer and once chosen, whichever stands out more from the swatch; the
 // scheme's unavailable text while the band waits. The swatch is the table's in every case.
@@ -103,9 +107,23 @@ TEST_P(HighContrastFace, BlackOrWhiteButWhileItsBandWaits) {
     for (const std::string& click : clicks)
         colourReader.click(*reader::findOption(click));
     const windows::form1::OptionFace face =
-        windows::form1::inHighContrast(faceOf(colourReader.model(), id(option)), kUnavailableText);
+        windows::form1::inHighContrast(faceOf(colourReader.model(), id(option)), kBlackScheme);
     EXPECT_EQ(face.caption, caption);
     EXPECT_EQ(face.swatch, offeredFace(id(option)).swatch);
+    // Only a waiting caption stands on a plate, of the scheme's black window.
+    const bool waiting = caption == kUnavailableText;
+    EXPECT_EQ(face.plate, waiting ? std::optional(reader::Rgb{0, 0, 0}) : std::nullopt);
+}
+
+// A scheme whose unavailable grey is too faint on its own window (128,128,128 on white
+// measures 3.95:1): a waiting caption takes the window's text colour, on the plate.
+TEST(HighContrastFace, AFaintUnavailableColourGivesWayToTheWindowText) {
+    const windows::form1::HighContrastScheme faint{{128, 128, 128}, {255, 255, 255}, {0, 0, 0}};
+    reader::ColourCodeReader colourReader;
+    const windows::form1::OptionFace face =
+        windows::form1::inHighContrast(faceOf(colourReader.model(), id("verde2")), faint);
+    EXPECT_EQ(face.caption, (reader::Rgb{0, 0, 0}));
+    EXPECT_EQ(face.plate, (reader::Rgb{255, 255, 255}));
 }
 
 constexpr reader::Rgb kWhite{255, 255, 255};

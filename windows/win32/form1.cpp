@@ -85,7 +85,10 @@ LRESULT Form1::customDraw(const NMCUSTOMDRAW& draw) {
         return CDRF_DODEFAULT;
     const form1::OptionFace& face = m_controller.face(*option);
     paintOption(draw.hdr.hwndFrom,
-                m_highContrast ? form1::inHighContrast(face, systemColour(COLOR_GRAYTEXT)) : face,
+                m_highContrast ? form1::inHighContrast(face, {systemColour(COLOR_GRAYTEXT),
+                                                              systemColour(COLOR_WINDOW),
+                                                              systemColour(COLOR_WINDOWTEXT)})
+                               : face,
                 draw.hdc, draw.rc, scale());
     return CDRF_SKIPDEFAULT;
 }

@@ -68,16 +68,21 @@ void paintOption(HWND option, const form1::OptionFace& face, HDC dc, RECT client
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, toColorRef(face.caption));
     RECT textRect = optionTextRect(client, scale);
+    // The caption as it is drawn, and a pixel clear of it, inside the option.
+    RECT extent = textRect;
+    ::DrawTextW(dc, caption.c_str(), -1, &extent, kOptionTextFormat | DT_CALCRECT);
+    const int lineHeight = extent.bottom - extent.top;
+    const int lineTop = textRect.top + (textRect.bottom - textRect.top - lineHeight) / 2;
+    RECT around{extent.left - 1, lineTop - 1, extent.right + 1, lineTop + lineHeight + 1};
+    ::IntersectRect(&around, &around, &client);
+    if (face.plate) {
+        const Owned<HBRUSH> plate(::CreateSolidBrush(toColorRef(*face.plate)));
+        ::FillRect(dc, &around, plate.get());
+    }
     ::DrawTextW(dc, caption.c_str(), -1, &textRect, kOptionTextFormat);
 
     if (state.focusCue) {
-        // Around the caption as it is drawn, a pixel clear of it, inside the option.
-        RECT extent = textRect;
-        ::DrawTextW(dc, caption.c_str(), -1, &extent, kOptionTextFormat | DT_CALCRECT);
-        const int lineHeight = extent.bottom - extent.top;
-        const int lineTop = textRect.top + (textRect.bottom - textRect.top - lineHeight) / 2;
-        RECT focus{extent.left - 1, lineTop - 1, extent.right + 1, lineTop + lineHeight + 1};
-        ::IntersectRect(&focus, &focus, &client);
+        RECT focus = around;
         ::SetTextColor(dc, RGB(0, 0, 0));
         ::SetBkColor(dc, RGB(255, 255, 255));
         ::DrawFocusRect(dc, &focus);
