@@ -7,6 +7,7 @@
 #include "windows/form1_layout.h"
 
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,10 @@ class NoWindow final : public windows::form1::View {
     void drawResult(reader::ResultLabel, const std::string& caption) override { keep(caption); }
     void drawUnit(reader::UnitLabel, bool) override {}
     void paintNow() override {}
-    void showMessageBox(std::string_view, std::string_view) override {}
+    void showMessageBox(std::string_view, std::string_view,
+                        const std::function<void()>& closing) override {
+        closing();
+    }
     std::optional<std::size_t> focusedRow() const override { return std::nullopt; }
     void focusRow(std::size_t, bool) override {}
     void describeRow(std::size_t, std::string_view description) override { keep(description); }

@@ -39,13 +39,13 @@ void Controller::start() {
     m_view.focusRow(firstFocusRow(m_reader.model()), false);
 }
 
-ClickOutcome Controller::clicked(std::size_t row) {
+ClickOutcome Controller::clicked(std::size_t row, ClickFocus focus) {
     // No action behind an open box, however the click came: a screen reader's press or a
     // posted click reach a window that the box's modality keeps from the mouse.
     if (messageBoxOpen())
         return ClickOutcome::Ignored;
     if (const auto option = optionOfRow(row))
-        return optionClicked(*option);
+        return optionClicked(*option, focus);
 
     switch (row) {
     case kOtraRow:
@@ -64,28 +64,43 @@ ClickOutcome Controller::clicked(std::size_t row) {
     }
 }
 
-ClickOutcome Controller::optionClicked(OptionId option) {
-    const std::optional<std::size_t> focused = m_view.focusedRow();
+ClickOutcome Controller::optionClicked(OptionId option, ClickFocus focus) {
+    const std::optional<std::size_t> focused =
+        focus == ClickFocus::Taken ? std::optional(rowOfOption(option)) : m_view.focusedRow();
     const ClickOutcome outcome = m_reader.click(option);
     if (outcome == ClickOutcome::Ignored)
         return outcome;
-    if (outcome == ClickOutcome::Rejected) {
-        // The box takes the focus; the reading goes on in band 1 once it is closed.
-        drawModel();
-        rejectValue();
-    }
-    drawFollowingFocus(focused);
+    if (outcome == ClickOutcome::Rejected)
+        rejectValue(focused);
+    else
+        drawFollowingFocus(focused);
     return outcome;
 }
 
-void Controller::rejectValue() {
-    // The box is read over the results it refers to, so they are painted first.
-    m_view.paintNow();
-    {
-        const OpenMessageBox open;
-        m_view.showMessageBox(reader::kRejectedPrompt, reader::kRejectedTitle);
+void Controller::rejectValue(std::optional<std::size_t> focusedBefore) {
+    // The box is read over the results it refers to, so they are painted first. The option
+    // with the focus shows its mark but stays on offer under the box: taken off offer now, it
+    // would hand the focus on, or be announced again, before the box takes it.
+    const std::optional<OptionId> losing = optionLosingFocus(focusedBefore);
+    drawOptions(Options::All, losing);
+    if (losing) {
+        reader::OptionState stillOnOffer = m_reader.model().option(*losing);
+        stillOnOffer.visible = stillOnOffer.enabled = true;
+        m_view.drawOption(*losing, stillOnOffer);
     }
-    m_reader.reset();
+    drawLabels();
+    m_view.paintNow();
+    bool startedOver = false;
+    const auto startOver = [&] {
+        if (startedOver)
+            return;
+        startedOver = true;
+        m_reader.reset();
+        drawFollowingFocus(focusedBefore);
+    };
+    const OpenMessageBox open;
+    m_view.showMessageBox(reader::kRejectedPrompt, reader::kRejectedTitle, startOver);
+    startOver();
 }
 
 void Controller::arrowKey(std::size_t row, bool forward) {
@@ -105,10 +120,11 @@ void Controller::drawModel() {
     drawLabels();
 }
 
-void Controller::drawOptions(Options which) {
+void Controller::drawOptions(Options which, std::optional<OptionId> except) {
     const reader::ControlModel& model = m_reader.model();
     for (OptionId id = 0; id < kOptionCount; ++id) {
-        if (which != Options::All && (which == Options::OnOffer) != onOffer(model, id))
+        if (id == except ||
+            (which != Options::All && (which == Options::OnOffer) != onOffer(model, id)))
             continue;
         if (const OptionFace face = faceOf(model, id); face != m_faces[id]) {
             m_faces[id] = face;

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +42,12 @@ public:
     virtual void paintNow() = 0;
 
     // Modal: returns once the user has closed the box. While it is open every window of the
-    // program is blocked, and the box stays in front of them.
-    virtual void showMessageBox(std::string_view prompt, std::string_view title) = 0;
+    // program is blocked, and the box stays in front of them. closing runs as the user closes
+    // it (OK, Return, Esc or its close box), before it is gone and the window behind it takes
+    // the keyboard back, so that what it draws is what the window then shows; a view that
+    // cannot tell leaves it to the controller, which runs it once the box has returned.
+    virtual void showMessageBox(std::string_view prompt, std::string_view title,
+                                const std::function<void()>& closing) = 0;
 
     // The row of Form1's control that has the keyboard focus, if one of them has it.
     virtual std::optional<std::size_t> focusedRow() const = 0;
@@ -73,9 +78,15 @@ public:
     // offer, which selects nothing.
     void start();
 
+    // How a click meets the keyboard focus: a pointer's click on an option gives the option
+    // the focus, as a press of the system's own button does; a key's, an accessibility
+    // client's or a button's leaves the focus where it is.
+    enum class ClickFocus { Stays, Taken };
     // A click on the control of this row: an option, "Otra vez!", "Salir" or "?". Any other
-    // row, a hidden or disabled option, and every click while a box is open are Ignored.
-    reader::ClickOutcome clicked(std::size_t row);
+    // row, a hidden or disabled option, and every click while a box is open are Ignored. A
+    // click that takes the focus moves it once, straight to where the reading goes on: the
+    // view gives the option no focus of its own for it.
+    reader::ClickOutcome clicked(std::size_t row, ClickFocus focus = ClickFocus::Stays);
     // An arrow key on the option of this row: the focus steps along the band on offer.
     void arrowKey(std::size_t row, bool forward);
     // Whether the window may close now (its close box, Alt+F4): not while a box is open,
@@ -88,12 +99,14 @@ public:
     const OptionFace& face(reader::OptionId id) const { return m_faces[id]; }
 
 private:
-    reader::ClickOutcome optionClicked(reader::OptionId option);
-    // Shows the rejected value's box and, once it is closed, starts the reading over.
-    void rejectValue();
+    reader::ClickOutcome optionClicked(reader::OptionId option, ClickFocus focus);
+    // Shows the rejected value's box over the results, and starts the reading over as it
+    // closes, the focus where the reading goes on.
+    void rejectValue(std::optional<std::size_t> focusedBefore);
     void drawModel();
     enum class Options { All, OnOffer, OffOffer };
-    void drawOptions(Options which);
+    // Every option of which, but except.
+    void drawOptions(Options which, std::optional<reader::OptionId> except = std::nullopt);
     // The result and unit labels.
     void drawLabels();
     // The option of the focused row, if the model has just taken it off offer.

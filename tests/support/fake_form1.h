@@ -20,8 +20,10 @@ namespace tests {
 struct ShownBox {
     std::string prompt;
     std::string title;
-    reader::ControlModel drawn; // what the window showed under the box
-    bool painted;               // whether that was painted before the box went up
+    reader::ControlModel drawn;           // what the window showed under the box
+    bool painted;                         // whether that was painted before the box went up
+    reader::ControlModel drawnAsItCloses; // what the window showed as the box went away
+    std::optional<std::size_t> focusAsItCloses;
 };
 
 class FakeForm1 : public windows::form1::View {
@@ -36,6 +38,10 @@ public:
         }
     }
     reader::ClickOutcome click(std::string_view name) { return controller.clicked(rowOf(name)); }
+    // A pointer's click, which brings the focus with it.
+    reader::ClickOutcome pointerClick(std::string_view name) {
+        return controller.clicked(rowOf(name), windows::form1::Controller::ClickFocus::Taken);
+    }
     reader::ClickOutcome click(reader::OptionId option) {
         return controller.clicked(windows::form1::rowOfOption(option));
     }
@@ -78,14 +84,22 @@ public:
         m_painted = false;
     }
     void paintNow() override { m_painted = true; }
-    void showMessageBox(std::string_view prompt, std::string_view title) override {
-        shown.push_back({std::string(prompt), std::string(title), drawn(), m_painted});
+    // The user closes the box at once, after whileBoxIsOpen, unless closesBox is false:
+    // then the box is gone before its closing is told.
+    void showMessageBox(std::string_view prompt, std::string_view title,
+                        const std::function<void()>& closing) override {
+        shown.push_back({std::string(prompt), std::string(title), drawn(), m_painted, {}, {}});
         boxes.push_back(drawn());
         if (whileBoxIsOpen)
             whileBoxIsOpen();
+        if (closesBox)
+            closing();
+        shown.back().drawnAsItCloses = drawn();
+        shown.back().focusAsItCloses = focus;
     }
     std::optional<std::size_t> focusedRow() const override { return focus; }
     void focusRow(std::size_t row, bool byKeyboard) override {
+        focusMoves.push_back(row);
         focus = row;
         focusByKeyboard = byKeyboard;
     }
@@ -100,7 +114,9 @@ public:
     std::vector<ShownBox> shown;
     std::vector<reader::ControlModel> boxes; // the drawn model under each box, oldest first
     std::function<void()> whileBoxIsOpen;
+    bool closesBox = true;
     std::optional<std::size_t> focus;
+    std::vector<std::size_t> focusMoves; // every row the focus was put on, oldest first
     bool focusByKeyboard = false;
     struct Description {
         std::size_t row;

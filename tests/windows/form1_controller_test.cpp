@@ -76,6 +76,50 @@ const ClickCase kClicks[] = {
 INSTANTIATE_TEST_SUITE_P(Table, Form1Click, testing::ValuesIn(kClicks),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A pointer's click on an option brings the focus with it, wherever it was: the focus goes
+// once, straight to the next band, never to the option the click takes off offer.
+TEST(Form1Controller, APointersClickMovesTheFocusOnceFromTheOption) {
+    for (const char* focusedBefore : {"otra", "rojo1", "cafe1"}) {
+        SCOPED_TRACE(focusedBefore);
+        FakeForm1 window;
+        window.focus = FakeForm1::rowOf(focusedBefore);
+        window.focusMoves.clear();
+        ASSERT_EQ(window.pointerClick("cafe1"), ClickOutcome::Taken);
+        EXPECT_EQ(window.focusMoves, std::vector<std::size_t>{FakeForm1::rowOf("blanco2")});
+    }
+}
+
+// The rejected value's box closes on a window that has already started over: as it goes,
+// band 1 is on offer and the focus on its first option, put there once, so that the window
+// hands the keyboard straight there. Under the box, the option that had the focus shows its
+// mark but stays on offer, neither taken off offer nor given the focus again.
+TEST(Form1Controller, TheRejectedValuesBoxClosesOnAReadingStartedOver) {
+    for (const bool viewTellsTheClosing : {true, false}) {
+        SCOPED_TRACE(viewTellsTheClosing ? "closing told" : "closing not told");
+        FakeForm1 window;
+        for (const char* colour : {"gris1", "negro2", "rojo3"})
+            ASSERT_EQ(window.click(colour), ClickOutcome::Taken) << colour;
+        const std::size_t oro = FakeForm1::rowOf("oro2");
+        window.focus = oro;
+        window.focusMoves.clear();
+        window.closesBox = viewTellsTheClosing;
+        ASSERT_EQ(window.click("oro2"), ClickOutcome::Rejected);
+        ASSERT_EQ(window.shown.size(), 1U);
+        const tests::ShownBox& box = window.shown[0];
+        const reader::OptionId oro2 = *reader::findOption("oro2");
+        EXPECT_TRUE(box.drawn.option(oro2).enabled) << "drawn off offer under the box";
+        EXPECT_TRUE(box.drawn.option(oro2).value) << "the tolerance chosen shows its mark";
+        EXPECT_EQ(box.drawn.caption(reader::ResultLabel::Labeld), "8000");
+        if (viewTellsTheClosing) {
+            EXPECT_TRUE(box.drawnAsItCloses == window.model()) << "started over as the box goes";
+            EXPECT_TRUE(box.drawnAsItCloses.option(*reader::findOption("violeta1")).enabled);
+            EXPECT_EQ(box.focusAsItCloses, FakeForm1::rowOf("violeta1"));
+        }
+        EXPECT_EQ(window.focusMoves, std::vector<std::size_t>{FakeForm1::rowOf("violeta1")});
+        EXPECT_TRUE(window.drawn() == window.model());
+    }
+}
+
 TEST(Form1Controller, StartsDrawnWithTheFocusOnTheFirstOption) {
     FakeForm1 window;
     EXPECT_TRUE(window.drawn() == reader::ControlModel());

@@ -79,8 +79,14 @@ void Form1::connectControls() {
         if (table[row].kind != ControlKind::Option && table[row].kind != ControlKind::Button)
             continue;
         auto* button = static_cast<QAbstractButton*>(m_controls.at(row));
-        connect(button, &QAbstractButton::clicked, this,
-                [this, row] { guarded([&] { m_controller.clicked(row); }); });
+        auto* option = qobject_cast<OptionButton*>(button);
+        connect(button, &QAbstractButton::clicked, this, [this, row, option] {
+            guarded([&] {
+                m_controller.clicked(row, option != nullptr && option->clickedByPointer()
+                                              ? form1::Controller::ClickFocus::Taken
+                                              : form1::Controller::ClickFocus::Stays);
+            });
+        });
     }
     for (OptionId id = 0; id < kOptionCount; ++id) {
         const std::size_t row = form1::rowOfOption(id);
@@ -149,8 +155,9 @@ void Form1::paintNow() {
     repaint();
 }
 
-void Form1::showMessageBox(std::string_view prompt, std::string_view title) {
-    qt::showMessageBox(*this, toQString(prompt), toQString(title));
+void Form1::showMessageBox(std::string_view prompt, std::string_view title,
+                           const std::function<void()>& closing) {
+    qt::showMessageBox(*this, toQString(prompt), toQString(title), closing);
 }
 
 std::optional<std::size_t> Form1::focusedRow() const {

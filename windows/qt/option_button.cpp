@@ -11,6 +11,15 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
     installOptionAccessibility();
     setAutoExclusive(false);
+    // The keyboard's Tab and the window give it the focus; a press of the mouse does not,
+    // which would give the focus to an option the click then takes off offer.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void OptionButton::mouseReleaseEvent(QMouseEvent* event) {
+    m_pointerClick = true;
+    QRadioButton::mouseReleaseEvent(event);
+    m_pointerClick = false;
 }
 
 void OptionButton::setFace(const QColor& swatch, const QColor& caption,

@@ -22,6 +22,11 @@ public:
     // the swatch, or none (windows/option_face.h).
     void setFace(const QColor& swatch, const QColor& caption, std::optional<QColor> edge);
 
+    // Whether the click being reported is the pointer's. Such a click takes no focus as the
+    // button is pressed: the window moves the focus once the choice is made, straight to
+    // where the reading goes on (Controller::ClickFocus).
+    bool clickedByPointer() const { return m_pointerClick; }
+
 signals:
     // An arrow key was pressed on this option: Up or Left step back, Down or Right forward.
     void focusStepRequested(bool forward);
@@ -35,10 +40,12 @@ protected:
     // clicked().
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<QColor> m_edge;
+    bool m_pointerClick = false;
 };
 
 } // namespace windows::qt

@@ -1,5 +1,6 @@
 #include "qt_message_box.h"
 
+#include "program_failure.h"
 #include "qt_text.h"
 #include "windows/program_name.h"
 
@@ -43,9 +44,43 @@ private:
     QPointer<QMessageBox> m_box;
 };
 
+// Runs closing as the user closes the box: when its button is clicked (by the mouse,
+// Return, Space or Esc) or its close box asks, both before the box hides.
+class OnClosing : public QObject {
+public:
+    OnClosing(QMessageBox& box, const std::function<void()>& closing)
+        : m_box(box), m_closing(closing) {
+        connect(&box, &QMessageBox::buttonClicked, this, [this] { run(); });
+        box.installEventFilter(this);
+    }
+    ~OnClosing() override { m_box.removeEventFilter(this); }
+    OnClosing(const OnClosing&) = delete;
+    OnClosing& operator=(const OnClosing&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_box && event->type() == QEvent::Close)
+            run();
+        return false;
+    }
+
+private:
+    void run() {
+        if (m_ran || !m_closing)
+            return;
+        m_ran = true;
+        guarded(m_closing);
+    }
+
+    QMessageBox& m_box;
+    const std::function<void()>& m_closing;
+    bool m_ran = false;
+};
+
 } // namespace
 
-void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<QString>& title) {
+void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<QString>& title,
+                    const std::function<void()>& closing) {
     QMessageBox box(QMessageBox::NoIcon, title.value_or(toQString(kApplicationName)), prompt,
                     QMessageBox::Ok, &owner);
     box.setObjectName(QStringLiteral("messageBox"));
@@ -57,6 +92,7 @@ void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<Q
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     const KeepInFront inFront(box);
+    const OnClosing onClosing(box, closing);
     box.exec();
 }
 

@@ -8,6 +8,7 @@
 // modality, and the count is what keeps the windows still behind a box.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -15,7 +16,9 @@ class QWidget;
 namespace windows::qt {
 
 // Returns when the user has closed the box. Without a title the box carries the
-// application's name.
-void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<QString>& title);
+// application's name. closing runs once as the user closes it, by OK, Return, Esc or its
+// close box, before it hides and the window behind it is activated again.
+void showMessageBox(QWidget& owner, const QString& prompt, const std::optional<QString>& title,
+                    const std::function<void()>& closing = {});
 
 } // namespace windows::qt

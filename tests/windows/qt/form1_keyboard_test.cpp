@@ -235,7 +235,8 @@ void Form1KeyboardTest::focusFollowsTheReading() {
 // of Form1 by its name, the rejected value's box as "box". A choice moves the focus once,
 // straight to where the reading goes on (the next band's first option in tab order, "Otra
 // vez!" when the reading is complete, band 1 again after the box), never through a
-// neighbour; a click first gives the focus to the clicked option, as every click does.
+// neighbour. A click brings the focus with it from wherever it was, but gives none to the
+// option it takes off offer.
 void Form1KeyboardTest::eachChoiceMovesTheFocusOnce_data() {
     QTest::addColumn<bool>("byMouse");
     QTest::addColumn<QStringList>("choices");
@@ -248,11 +249,10 @@ void Form1KeyboardTest::eachChoiceMovesTheFocusOnce_data() {
         << false << rejected << QStringList{"blanco2", "naranja3", "oro2", "box", "violeta1"};
     QTest::newRow("mouse, a reading")
         << true << QStringList{"naranja1", "naranja2", "cafe3", "plata2"} // 330 Ω
-        << QStringList{"blanco2", "naranja2", "naranja3", "cafe3", "oro2", "plata2", "otra"};
+        << QStringList{"blanco2", "naranja3", "oro2", "otra"};
     QTest::newRow("mouse, a rejected value")
         << true << QStringList{"amarillo1", "verde2", "rojo3", "plata2"}
-        << QStringList{"blanco2", "verde2", "naranja3", "rojo3",
-                       "oro2",    "plata2", "box",      "violeta1"};
+        << QStringList{"blanco2", "naranja3", "oro2", "box", "violeta1"};
 }
 
 void Form1KeyboardTest::eachChoiceMovesTheFocusOnce() {
