@@ -78,17 +78,8 @@ ClickOutcome Controller::optionClicked(OptionId option, ClickFocus focus) {
 }
 
 void Controller::rejectValue(std::optional<std::size_t> focusedBefore) {
-    // The box is read over the results it refers to, so they are painted first. The option
-    // with the focus shows its mark but stays on offer under the box: taken off offer now, it
-    // would hand the focus on, or be announced again, before the box takes it.
-    const std::optional<OptionId> losing = optionLosingFocus(focusedBefore);
-    drawOptions(Options::All, losing);
-    if (losing) {
-        reader::OptionState stillOnOffer = m_reader.model().option(*losing);
-        stillOnOffer.visible = stillOnOffer.enabled = true;
-        m_view.drawOption(*losing, stillOnOffer);
-    }
-    drawLabels();
+    // The box is read over the results it refers to, so they are painted first.
+    drawModel();
     m_view.paintNow();
     bool startedOver = false;
     const auto startOver = [&] {
@@ -120,11 +111,10 @@ void Controller::drawModel() {
     drawLabels();
 }
 
-void Controller::drawOptions(Options which, std::optional<OptionId> except) {
+void Controller::drawOptions(Options which) {
     const reader::ControlModel& model = m_reader.model();
     for (OptionId id = 0; id < kOptionCount; ++id) {
-        if (id == except ||
-            (which != Options::All && (which == Options::OnOffer) != onOffer(model, id)))
+        if (which != Options::All && (which == Options::OnOffer) != onOffer(model, id))
             continue;
         if (const OptionFace face = faceOf(model, id); face != m_faces[id]) {
             m_faces[id] = face;

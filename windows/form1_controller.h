@@ -105,8 +105,7 @@ private:
     void rejectValue(std::optional<std::size_t> focusedBefore);
     void drawModel();
     enum class Options { All, OnOffer, OffOffer };
-    // Every option of which, but except.
-    void drawOptions(Options which, std::optional<reader::OptionId> except = std::nullopt);
+    void drawOptions(Options which);
     // The result and unit labels.
     void drawLabels();
     // The option of the focused row, if the model has just taken it off offer.

@@ -91,8 +91,7 @@ TEST(Form1Controller, APointersClickMovesTheFocusOnceFromTheOption) {
 
 // The rejected value's box closes on a window that has already started over: as it goes,
 // band 1 is on offer and the focus on its first option, put there once, so that the window
-// hands the keyboard straight there. Under the box, the option that had the focus shows its
-// mark but stays on offer, neither taken off offer nor given the focus again.
+// hands the keyboard straight there. Under the box, the reading as it was made.
 TEST(Form1Controller, TheRejectedValuesBoxClosesOnAReadingStartedOver) {
     for (const bool viewTellsTheClosing : {true, false}) {
         SCOPED_TRACE(viewTellsTheClosing ? "closing told" : "closing not told");
@@ -107,7 +106,7 @@ TEST(Form1Controller, TheRejectedValuesBoxClosesOnAReadingStartedOver) {
         ASSERT_EQ(window.shown.size(), 1U);
         const tests::ShownBox& box = window.shown[0];
         const reader::OptionId oro2 = *reader::findOption("oro2");
-        EXPECT_TRUE(box.drawn.option(oro2).enabled) << "drawn off offer under the box";
+        EXPECT_FALSE(box.drawn.option(oro2).enabled);
         EXPECT_TRUE(box.drawn.option(oro2).value) << "the tolerance chosen shows its mark";
         EXPECT_EQ(box.drawn.caption(reader::ResultLabel::Labeld), "8000");
         if (viewTellsTheClosing) {

@@ -12,6 +12,7 @@
 #include "window_style.h"
 #include "windows/form1_layout.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -28,6 +29,32 @@ using reader::OptionId;
 
 QColor toQColor(reader::Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};
+}
+
+// Qt's clearFocus() tells assistive clients that the widget has the focus, as it lets go
+// of it: a screen reader would announce the option again, as the rejected value's box
+// opens over it. That one event is dropped; every other goes on as it would.
+QObject* g_lettingGo = nullptr;
+QAccessible::UpdateHandler g_passOn = nullptr;
+
+void dropLettingGo(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus && event->object() == g_lettingGo)
+        return;
+    if (g_passOn != nullptr) {
+        g_passOn(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&dropLettingGo);
+}
+
+void clearFocusUnannounced(QWidget& widget) {
+    g_lettingGo = &widget;
+    g_passOn = QAccessible::installUpdateHandler(&dropLettingGo);
+    widget.clearFocus();
+    QAccessible::installUpdateHandler(g_passOn);
+    g_lettingGo = nullptr;
 }
 
 } // namespace
@@ -122,7 +149,7 @@ void Form1::drawOption(OptionId id, const reader::OptionState& state) {
     // Qt hands the focus of a control it disables or hides to the next one in tab order;
     // where the focus goes is the controller's to say (focusRow), so it is let go instead.
     if (focusWidget() == m_options[id] && !(state.enabled && state.visible))
-        option->clearFocus();
+        clearFocusUnannounced(*m_options[id]);
     option->setEnabled(state.enabled);
     option->setHidden(!state.visible);
 }

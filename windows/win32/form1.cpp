@@ -145,8 +145,9 @@ void Form1::paintNow() {
     ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-void Form1::showMessageBox(std::string_view prompt, std::string_view title) {
-    win32::showMessageBox(loadedWindows(), hwnd(), prompt, title);
+void Form1::showMessageBox(std::string_view prompt, std::string_view title,
+                           const std::function<void()>& closing) {
+    win32::showMessageBox(loadedWindows(), hwnd(), prompt, title, closing);
 }
 
 std::optional<std::size_t> Form1::focusedRow() const {

@@ -41,7 +41,8 @@ private:
     void drawResult(reader::ResultLabel label, const std::string& caption) override;
     void drawUnit(reader::UnitLabel label, bool visible) override;
     void paintNow() override;
-    void showMessageBox(std::string_view prompt, std::string_view title) override;
+    void showMessageBox(std::string_view prompt, std::string_view title,
+                        const std::function<void()>& closing) override;
     std::optional<std::size_t> focusedRow() const override;
     void focusRow(std::size_t row, bool byKeyboard) override;
     void describeRow(std::size_t row, std::string_view description) override;

@@ -89,6 +89,13 @@ void paintOption(HWND option, const form1::OptionFace& face, HDC dc, RECT client
     }
 }
 
+bool OptionHook::pressed(HWND option, LPARAM point) const {
+    RECT client{};
+    ::GetClientRect(option, &client);
+    const POINT at{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+    return m_pressed && ::PtInRect(&client, at) != 0;
+}
+
 OptionHook::~OptionHook() {
     if (m_option != nullptr)
         m_option->unhook(ChildSubclass::Stage::Behaviour);
@@ -120,6 +127,29 @@ LRESULT OptionHook::handle(ChildSubclass& option, ChildSubclass::Stage stage, UI
         default:
             break;
         }
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        // Held, without the focus the button would take. The window still comes active, as
+        // the button's focus would make it (where no window manager does it for a click).
+        const HWND window = ::GetAncestor(option.hwnd(), GA_ROOT);
+        if (::GetActiveWindow() != window)
+            ::SetActiveWindow(window);
+        m_pressed = true;
+        ::SetCapture(option.hwnd());
+        return 0;
+    }
+    case WM_LBUTTONUP:
+        if (m_pressed) {
+            const bool onIt = pressed(option.hwnd(), lParam);
+            m_pressed = false;
+            ::ReleaseCapture();
+            if (onIt)
+                m_controller->clicked(m_row, form1::Controller::ClickFocus::Taken);
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        m_pressed = false;
         break;
     case WM_SETFOCUS: {
         m_takingFocus = true;

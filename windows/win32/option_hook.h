@@ -5,6 +5,10 @@
 // - Keys: the arrows ask the window to move the focus without selecting (Windows' dialog
 //   manager would click); the click the button sends on getting the focus unchecked is
 //   flagged so the window ignores it; every option keeps its tab stop.
+// - Mouse: the left button's click is the option's own, pressed and released on it, but the
+//   button takes no focus as it is pressed: the click goes to the controller as one that
+//   brings the focus with it (Controller::ClickFocus), which moves it once, straight to
+//   where the reading goes on, not first to the option it takes off offer.
 // - Face: the shared option face (windows/option_face.h): its swatch, with an edge in the
 //   dialog text colour where it would not stand out from the dialog's face, a radio mark, its
 //   caption in the face's colour, never the system's grey, which vanishes on yellow and white,
@@ -44,10 +48,14 @@ private:
     LRESULT handle(ChildSubclass& option, ChildSubclass::Stage stage, UINT message, WPARAM wParam,
                    LPARAM lParam) override;
 
+    // The left button went down on the option and has not been released since.
+    bool pressed(HWND option, LPARAM point) const;
+
     ChildSubclass* m_option = nullptr;
     std::size_t m_row = 0;
     form1::Controller* m_controller = nullptr;
     bool m_takingFocus = false;
+    bool m_pressed = false;
 };
 
 } // namespace windows::win32

@@ -1,6 +1,7 @@
 #include "win32_message_box.h"
 
 #include "loaded_windows.h"
+#include "program_failure.h"
 #include "win32_text.h"
 #include "windows/message_box_gate.h"
 #include "windows/program_name.h"
@@ -79,13 +80,62 @@ private:
     std::vector<HWND> m_disabled;
 };
 
+// Runs closing once as the box is closed: a message box ends on the WM_COMMAND of IDOK or
+// IDCANCEL that its button, Return, Esc and its close box all send it, and only after that
+// gives the activation back to its owner. Seen through this thread's hook on sent messages,
+// for as long as this lives.
+class OnClosing {
+public:
+    explicit OnClosing(const std::function<void()>& closing) : m_closing(closing) {
+        if (!closing)
+            return;
+        s_current = this;
+        m_hook =
+            ::SetWindowsHookExW(WH_CALLWNDPROC, &OnClosing::sent, nullptr, ::GetCurrentThreadId());
+    }
+    ~OnClosing() {
+        if (m_hook != nullptr)
+            ::UnhookWindowsHookEx(m_hook);
+        if (s_current == this)
+            s_current = nullptr;
+    }
+    OnClosing(const OnClosing&) = delete;
+    OnClosing& operator=(const OnClosing&) = delete;
+
+private:
+    static LRESULT CALLBACK sent(int code, WPARAM wParam, LPARAM lParam) {
+        const auto& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && s_current != nullptr && !s_current->m_ran &&
+            message.message == WM_COMMAND &&
+            (LOWORD(message.wParam) == IDOK || LOWORD(message.wParam) == IDCANCEL) &&
+            message.hwnd == shownMessageBox()) {
+            s_current->m_ran = true;
+            // No exception into the system's code: a failure ends the program as any
+            // handler's does.
+            guarded(
+                [] {
+                    s_current->m_closing();
+                    return LRESULT{0};
+                },
+                [] { return LRESULT{0}; });
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline OnClosing* s_current = nullptr;
+    const std::function<void()>& m_closing;
+    HHOOK m_hook = nullptr;
+    bool m_ran = false;
+};
+
 } // namespace
 
 void showMessageBox(const LoadedWindows& windows, HWND owner, std::string_view prompt,
-                    std::optional<std::string_view> title) {
+                    std::optional<std::string_view> title, const std::function<void()>& closing) {
     const HWND activeBefore = ::GetActiveWindow();
     {
         const DisabledBehindBox disabled(windows, owner);
+        const OnClosing onClosing(closing);
         ::MessageBoxW(owner, toWide(prompt).c_str(),
                       toWide(title.value_or(kApplicationName)).c_str(), MB_OK);
     }
@@ -97,7 +147,9 @@ void showMessageBox(const LoadedWindows& windows, HWND owner, std::string_view p
 std::optional<LRESULT> keepBoxInFront(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE || !messageBoxOpen())
+        // Once the box has gone from the screen, its owner is being given the activation
+        // back as the box ends: the window takes it as ever, with the focus where it was.
+        if (LOWORD(wParam) == WA_INACTIVE || !messageBoxOpen() || shownMessageBox() == nullptr)
             return std::nullopt;
         ::PostMessageW(window, kBringBoxForward, 0, 0);
         return 0;

@@ -9,6 +9,7 @@
 // first. When the box closes the windows are enabled again and the one that was active
 // before is active again.
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <windows.h>
@@ -18,10 +19,12 @@ namespace windows::win32 {
 class LoadedWindows;
 
 // Returns when the user has closed the box; the caller counts it open meanwhile
-// (OpenMessageBox). Without a title the box carries the
-// application's name.
+// (OpenMessageBox). Without a title the box carries the application's name. closing runs
+// once as the user closes it (OK, Return, Esc or its close box), before the box ends and
+// hands the activation and the focus back to its owner.
 void showMessageBox(const LoadedWindows& windows, HWND owner, std::string_view prompt,
-                    std::optional<std::string_view> title);
+                    std::optional<std::string_view> title,
+                    const std::function<void()>& closing = {});
 
 // For a message of one of the program's top windows while a box is open (messageBoxOpen(),
 // windows/message_box_gate.h): brings

@@ -105,6 +105,13 @@ def offered(node):
     return has(node, pyatspi.STATE_ENABLED) and has(node, pyatspi.STATE_VISIBLE)
 
 
+def click(node):
+    """A left click of the X server's own mouse in the middle of the node."""
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                    str(extents.y + extents.height // 2), "click", "1"], check=True)
+
+
 def act(node, name):
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
@@ -216,12 +223,23 @@ def run(window, process):
     until(lambda: offered(window.option(1, "Negro")),
           "pressing the marked cafe1 again runs its handler")
 
-    # A rejected value: brown, black is 10, in E12; go back and read grey, black, red.
+    # A rejected value: brown, black is 10, in E12; go back and read grey, black, red. On X
+    # with the mouse, as a hand clicks: each click moves the focus once, straight to the next
+    # band, the box takes it, and closing the box with Return gives it straight to band 1.
     act(window.button("Otra vez!"), "Press")
+    if following_focus:
+        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+        pump()
+        FOCUS_TAKEN.clear()
     for band, caption in ((0, "Gris"), (1, "Negro"), (2, "Rojo"), (3, "Oro")):
         node = window.option(band, caption)
         until(lambda: offered(node), f"{caption} of band {band + 1} offered")
-        act(node, "Press")
+        if following_focus:
+            click(node)
+            if band < 3:
+                until(lambda: has(node, pyatspi.STATE_CHECKED), f"{caption} clicked")
+        else:
+            act(node, "Press")
     alert = until(window.alert, "the message box")
     texts = [n.name for n in nodes(alert) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
     buttons = [n.name for n in nodes(alert) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
@@ -238,7 +256,24 @@ def run(window, process):
           "Salir pressed behind the box: the box and the results behind it stay")
     check(sum(1 for n in nodes(window.app) if n.getRole() == pyatspi.ROLE_ALERT) == 1,
           "Salir pressed behind the box: still one box")
-    act([n for n in nodes(alert) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON][0], "Press")
+    if following_focus:
+        # No window manager gives the box the keyboard here, nor the window back after it.
+        subprocess.run(["xdotool", "search", "--sync", "--name", "^Error del usuario",
+                        "windowfocus", "--sync"], check=True)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        until(lambda: window.alert() is None, "the box closed by Return")
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tindaro$",
+                        "windowfocus", "--sync"], check=True)
+        path = [("Blanco", HEADINGS[1]), ("Naranja", HEADINGS[2]), ("Oro", HEADINGS[3]),
+                ("OK", ""), ("Violeta", HEADINGS[0])]
+        until(lambda: len(FOCUS_TAKEN) >= len(path), "a focus event for each click and the box")
+        time.sleep(0.3)
+        pump()
+        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+        check(FOCUS_TAKEN == path, "each click, the box and Return move the focus once, "
+              f"to where the reading goes on (got {FOCUS_TAKEN})")
+    else:
+        act([n for n in nodes(alert) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON][0], "Press")
     until(lambda: window.alert() is None and window.result("Labeld") == "",
           "the box closed and the panel cleared")
     until(lambda: offered(window.option(0, "Cafe")), "band 1 offered again")

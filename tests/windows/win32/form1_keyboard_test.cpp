@@ -6,6 +6,7 @@
 #include "control_windows.h"
 #include "driven_form1.h"
 #include "key_input.h"
+#include "real_mouse.h"
 #include "tindaro_process.h"
 #include "wait_until.h"
 #include "wide_text.h"
@@ -13,6 +14,7 @@
 #include "windows/win32/control_ids.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 #include <optional>
@@ -234,24 +236,29 @@ void CALLBACK focusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, D
     }
 }
 
-// A reading typed with Space on each band's first option in tab order: each choice moves the
-// focus once, straight to where the reading goes on (the next band's option, then "Otra
-// vez!"), never through a neighbour; "Otra vez!" describes the reading as the focus lands.
-TEST_F(Form1KeyboardTest, EachChoiceMovesTheFocusOnce) {
-    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
-    // From violeta1 to naranja1 (39 kΩ is in E12, 79 would not be).
-    for (const std::string_view to : {"azul1", "verde1", "amarillo1", "naranja1"})
-        ASSERT_TRUE(typeTo(VK_TAB, {}, to));
-    g_focusEvents.clear();
-    g_focusDescriptions.clear();
-    g_programId = m_program.id();
-    const HWINEVENTHOOK hook =
-        ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &focusEvent, 0, 0,
-                          WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
-    ASSERT_NE(hook, nullptr);
-    // The events reach this thread through its message queue, which is read while waiting.
-    const auto pumpedUntil = [](auto condition,
-                                std::chrono::milliseconds patience = tests::win32::kPatience) {
+// The program's focus events, followed from this process while this lives. They reach this
+// thread through its message queue, which pumpedUntil() reads while it waits.
+class FocusEvents {
+public:
+    explicit FocusEvents(const TindaroProcess& program) {
+        g_focusEvents.clear();
+        g_focusDescriptions.clear();
+        g_programId = program.id();
+        m_hook = ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &focusEvent, 0,
+                                   0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+    }
+    ~FocusEvents() {
+        if (m_hook != nullptr)
+            ::UnhookWinEvent(m_hook);
+    }
+    FocusEvents(const FocusEvents&) = delete;
+    FocusEvents& operator=(const FocusEvents&) = delete;
+
+    explicit operator bool() const { return m_hook != nullptr; }
+
+    template <typename Condition>
+    static bool pumpedUntil(Condition condition,
+                            std::chrono::milliseconds patience = tests::win32::kPatience) {
         return waitUntil(
             [&] {
                 MSG message;
@@ -260,7 +267,38 @@ TEST_F(Form1KeyboardTest, EachChoiceMovesTheFocusOnce) {
                 return static_cast<bool>(condition());
             },
             patience);
-    };
+    }
+
+    // Each event's control by its row name in Form1, "Form1" itself, or "another window".
+    static std::vector<std::string> names(HWND form1) {
+        std::vector<std::string> taken;
+        const auto table = windows::form1::controls();
+        for (const HWND window : g_focusEvents) {
+            std::string name = window == form1 ? "Form1" : "another window";
+            for (std::size_t row = 0; row < table.size(); ++row) {
+                if (::GetDlgItem(form1, windows::win32::controlId(row)) == window)
+                    name = table[row].name;
+            }
+            taken.push_back(name);
+        }
+        return taken;
+    }
+
+private:
+    HWINEVENTHOOK m_hook = nullptr;
+};
+
+// A reading typed with Space on each band's first option in tab order: each choice moves the
+// focus once, straight to where the reading goes on (the next band's option, then "Otra
+// vez!"), never through a neighbour; "Otra vez!" describes the reading as the focus lands.
+TEST_F(Form1KeyboardTest, EachChoiceMovesTheFocusOnce) {
+    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+    // From violeta1 to naranja1 (39 kΩ is in E12, 79 would not be).
+    for (const std::string_view to : {"azul1", "verde1", "amarillo1", "naranja1"})
+        ASSERT_TRUE(typeTo(VK_TAB, {}, to));
+    const FocusEvents events(m_program);
+    ASSERT_TRUE(events);
+    const auto pumpedUntil = [](auto condition) { return FocusEvents::pumpedUntil(condition); };
     const std::vector<std::string_view> path{"blanco2", "naranja3", "oro2", "otra"};
     std::string_view at = "naranja1";
     for (const std::string_view next : path) {
@@ -271,21 +309,9 @@ TEST_F(Form1KeyboardTest, EachChoiceMovesTheFocusOnce) {
         at = next;
     }
     // The last event may still be on its way.
-    static_cast<void>(pumpedUntil([&] { return g_focusEvents.size() >= path.size(); },
-                                  std::chrono::milliseconds(2000)));
-    ::UnhookWinEvent(hook);
-    std::vector<std::string> taken;
-    for (const HWND window : g_focusEvents) {
-        std::string name = "another window";
-        const auto table = windows::form1::controls();
-        for (std::size_t row = 0; row < table.size(); ++row) {
-            if (::GetDlgItem(m_program.form1(), windows::win32::controlId(row)) == window)
-                name = table[row].name;
-        }
-        if (window == m_program.form1())
-            name = "Form1";
-        taken.push_back(name);
-    }
+    static_cast<void>(FocusEvents::pumpedUntil([&] { return g_focusEvents.size() >= path.size(); },
+                                               std::chrono::milliseconds(2000)));
+    const std::vector<std::string> taken = FocusEvents::names(m_program.form1());
     EXPECT_EQ(taken, (std::vector<std::string>{"blanco2", "naranja3", "oro2", "otra"}));
     EXPECT_EQ(g_focusDescriptions,
               (std::vector<std::string>{
@@ -298,6 +324,45 @@ TEST_F(Form1KeyboardTest, EachChoiceMovesTheFocusOnce) {
         pumpedUntil([&] { return textOf(form1Control(m_program.form1(), "Labeld")).empty(); }));
     EXPECT_EQ(descriptionOf(form1Control(m_program.form1(), "otra")), "<none>");
     ::CoUninitialize();
+}
+
+// A rejected value chosen with the mouse, and its box closed with Return: each click moves
+// the focus once, straight on (the system's button would take it as it is pressed, before
+// the choice moves it on), and as the box closes the focus goes straight to band 1, neither
+// first to "Otra vez!" nor to Form1 itself. (The box's own focus is not counted: Wine tells
+// none for the box's first control.)
+TEST_F(Form1KeyboardTest, AClickABoxAndReturnEachMoveTheFocusOnce) {
+    if (!realMouseAvailable())
+        GTEST_SKIP() << "no X server's mouse here";
+    const FocusEvents events(m_program);
+    ASSERT_TRUE(events);
+    for (const std::string_view name : {"gris1", "negro2", "rojo3", "oro2"}) { // 8000: no E12
+        m_form1.clickOracleOnly(name);
+        ASSERT_TRUE(clickWithTheMouse(form1Control(m_program.form1(), name))) << name;
+        if (name != "oro2") {
+            ASSERT_TRUE(FocusEvents::pumpedUntil([&] { return m_form1.showsOracle(); })) << name;
+        }
+    }
+    ASSERT_TRUE(FocusEvents::pumpedUntil([&] { return !m_program.messageBoxes().empty(); }));
+    // No window manager here gives the box the keyboard, as a desktop's does.
+    ASSERT_TRUE(bringToFront(m_program.messageBoxes().front()));
+    typeKey(VK_RETURN);
+    ASSERT_TRUE(FocusEvents::pumpedUntil([&] {
+        return m_program.messageBoxes().empty() && focused() == "violeta1";
+    })) << "the focus is on "
+        << focusDescription();
+    m_form1.clickOracleOnly(windows::form1::kOtraName);
+    EXPECT_TRUE(m_form1.waitForOracle());
+    // The last event may still be on its way.
+    static_cast<void>(FocusEvents::pumpedUntil(
+        [&] {
+            return !g_focusEvents.empty() && focused() == "violeta1" &&
+                   FocusEvents::names(m_program.form1()).back() == "violeta1";
+        },
+        std::chrono::milliseconds(2000)));
+    std::vector<std::string> inForm1 = FocusEvents::names(m_program.form1());
+    std::erase(inForm1, "another window");
+    EXPECT_EQ(inForm1, (std::vector<std::string>{"blanco2", "naranja3", "oro2", "violeta1"}));
 }
 
 } // namespace
