@@ -2,9 +2,10 @@
 
 #include "frm_about.h"
 #include "loaded_windows.h"
+#include "option_accessible.h"
 #include "option_button.h"
-#include "program.h"
 #include "program_failure.h"
+#include "program_icon.h"
 #include "qt_message_box.h"
 #include "qt_text.h"
 #include "signal_blocking.h"
@@ -61,7 +62,8 @@ void clearFocusUnannounced(QWidget& widget) {
 
 Form1::Form1(LoadedWindows& windows, QWidget* parent)
     : QWidget(parent, kFixedToolWindow), m_windows(windows) {
-    installWindowAccessibility();
+    installWindowAccessibility(staticMetaObject);
+    installOptionAccessibility();
     createWidgets();
     applyLayout();
     connectControls();

@@ -2,7 +2,6 @@
 
 #include "option_button.h"
 
-#include <QApplication>
 #include <QPointer>
 
 namespace windows::qt {
@@ -14,13 +13,6 @@ QAccessibleInterface* makeOptionInterface(const QString& className, QObject* obj
     if (option == nullptr || className != QLatin1String(OptionButton::staticMetaObject.className()))
         return nullptr;
     return new OptionAccessible(option);
-}
-
-// A modal box of the program blocks the user's clicks on the window behind it; an action
-// arriving from an assistive client then must not reach the handlers either.
-bool blockedByModalWindow(const QWidget& widget) {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal != nullptr && modal != widget.window();
 }
 
 } // namespace
@@ -50,11 +42,12 @@ void OptionAccessible::doAction(const QString& actionName) {
     }
     // Queued, as a click arrives from the event loop: the handler may open the modal
     // message box, and the client's call must get its answer before that box is closed.
+    // Behind an open box the window's controller takes no click, whatever it comes from.
     QPointer<OptionButton> option = static_cast<OptionButton*>(widget());
     QMetaObject::invokeMethod(
         option,
         [option] {
-            if (option && !blockedByModalWindow(*option))
+            if (option)
                 option->click();
         },
         Qt::QueuedConnection);

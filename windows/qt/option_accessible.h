@@ -20,7 +20,8 @@ public:
     void doAction(const QString& actionName) override;
 };
 
-// Registers the interface for every OptionButton; the first OptionButton calls it.
+// Registers the interface for every OptionButton; once per process, before the first is
+// shown (Form1 does).
 void installOptionAccessibility();
 
 } // namespace windows::qt

@@ -1,7 +1,5 @@
 #include "option_button.h"
 
-#include "option_accessible.h"
-
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -9,7 +7,6 @@ namespace windows::qt {
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
-    installOptionAccessibility();
     setAutoExclusive(false);
     // The keyboard's Tab and the window give it the focus; a press of the mouse does not,
     // which would give the focus to an option the click then takes off offer.

@@ -7,13 +7,7 @@
 #include "windows/program_failure.h"
 #include "windows/program_name.h"
 
-#include <QIcon>
 #include <QMessageBox>
-#include <QPixmap>
-
-// The icon as an XPM array: Qt decodes it directly, without the image-plugin scan that
-// reading the PNG costs, and this is on the way to the first frame.
-#include "resources/tindaro_icon.xpm"
 
 namespace windows::qt {
 
@@ -46,10 +40,6 @@ bool startWindows(const std::function<void(LoadedWindows&)>& start, LoadedWindow
 }
 
 } // namespace
-
-QIcon programIcon() {
-    return QIcon(QPixmap(tindaro_icon_xpm));
-}
 
 void noteFailure(std::exception_ptr failure) noexcept {
     // Every event loop running, a box's among them, ends with it.

@@ -12,17 +12,12 @@
 #include <functional>
 #include <string_view>
 
-class QIcon;
-
 namespace windows::qt {
 
 class LoadedWindows;
 
 // The desktop entry's and AppStream component's id, which the desktop matches windows by.
 inline constexpr std::string_view kDesktopFileName = "org.tindaro.Tindaro";
-
-// The window icon, the circuit card of resources/, compiled in.
-QIcon programIcon();
 
 class ProgramApplication : public QApplication {
 public:

@@ -1,16 +1,18 @@
 #include "window_accessible.h"
 
-#include "form1.h"
-
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace windows::qt {
 
 namespace {
 
+const QMetaObject* g_windowClass = nullptr;
+
 QAccessibleInterface* makeWindowInterface(const QString& className, QObject* object) {
-    auto* window = qobject_cast<Form1*>(object);
-    if (window == nullptr || className != QLatin1String(Form1::staticMetaObject.className()))
+    auto* window = qobject_cast<QWidget*>(object);
+    if (window == nullptr || g_windowClass == nullptr ||
+        className != QLatin1String(g_windowClass->className()))
         return nullptr;
     // QAccessibleWidget names a window by its title.
     return new QAccessibleWidget(window, QAccessible::Window);
@@ -18,7 +20,8 @@ QAccessibleInterface* makeWindowInterface(const QString& className, QObject* obj
 
 } // namespace
 
-void installWindowAccessibility() {
+void installWindowAccessibility(const QMetaObject& windowClass) {
+    g_windowClass = &windowClass;
     static const bool installed = [] {
         QAccessible::installFactory(&makeWindowInterface);
         return true;

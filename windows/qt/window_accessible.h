@@ -5,9 +5,12 @@
 // a top-level plain widget a generic role ("filler"); a dialog, as frmAbout is, is a dialog
 // already.
 
+struct QMetaObject;
+
 namespace windows::qt {
 
-// Installs the accessibility factory for Form1; once per process, before Form1 is shown.
-void installWindowAccessibility();
+// Installs the accessibility factory for the windows of this class (Form1's); once per
+// process, before the first of them is shown.
+void installWindowAccessibility(const QMetaObject& windowClass);
 
 } // namespace windows::qt

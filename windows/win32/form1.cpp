@@ -172,7 +172,7 @@ void Form1::closeWindow() {
 void Form1::openAbout() {
     // Owned by the hidden window, not by Form1, so that it lives on after Form1 is closed
     // and keeps the program running meanwhile. A second click shows the same dialog again.
-    frmAbout* about = loadedWindows().about();
+    LoadedWindow* about = loadedWindows().about();
     if (about == nullptr)
         about = &loadedWindows().loadAbout(
             std::make_unique<frmAbout>(loadedWindows(), runtime::systemPlatform()));

@@ -1,7 +1,5 @@
 #include "loaded_windows.h"
 
-#include "frm_about.h"
-
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -55,9 +53,8 @@ std::vector<HWND> LoadedWindows::handles() const {
     return handles;
 }
 
-frmAbout& LoadedWindows::loadAbout(std::unique_ptr<frmAbout> about) {
-    m_about = about.get();
-    load(std::move(about));
+LoadedWindow& LoadedWindows::loadAbout(std::unique_ptr<LoadedWindow> about) {
+    m_about = &load(std::move(about));
     return *m_about;
 }
 

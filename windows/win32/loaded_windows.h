@@ -14,13 +14,13 @@
 
 namespace windows::win32 {
 
-class frmAbout;
-
-// What the list knows of a window: its HWND, null once it is unloaded. TopWindow is one.
+// What the list knows of a window: its HWND, null once it is unloaded, and how to bring it
+// to the front. TopWindow is one.
 class LoadedWindow {
 public:
     virtual ~LoadedWindow() = default;
     virtual HWND hwnd() const = 0;
+    virtual void bringToFront() = 0;
 };
 
 class LoadedWindows {
@@ -48,10 +48,9 @@ public:
     // The loaded window whose HWND this is, or nullptr.
     LoadedWindow* byHandle(HWND window) const;
 
-    // frmAbout, loaded as the one About dialog: about() is it until it is unloaded, then
-    // nullptr again.
-    frmAbout& loadAbout(std::unique_ptr<frmAbout> about);
-    frmAbout* about() const { return m_about; }
+    // The one About dialog, loaded: about() is it until it is unloaded, then nullptr again.
+    LoadedWindow& loadAbout(std::unique_ptr<LoadedWindow> about);
+    LoadedWindow* about() const { return m_about; }
 
 private:
     static bool isLoaded(const LoadedWindow& window);
@@ -59,7 +58,7 @@ private:
     HINSTANCE m_instance;
     HWND m_owner;
     std::vector<std::unique_ptr<LoadedWindow>> m_windows;
-    frmAbout* m_about = nullptr;
+    LoadedWindow* m_about = nullptr;
 };
 
 } // namespace windows::win32

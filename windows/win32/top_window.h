@@ -35,7 +35,7 @@ public:
     // Null once the window is unloaded.
     HWND hwnd() const override { return m_hwnd; }
     // Shows the window and gives it the keyboard.
-    void bringToFront();
+    void bringToFront() override;
 
     // Every class of the program's windows has this procedure.
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
