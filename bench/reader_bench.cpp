@@ -59,8 +59,8 @@ BENCHMARK(fullReading);
 // The rows of a band's options, in the colour table's order.
 std::vector<std::size_t> rowsOf(reader::Band band) {
     std::vector<std::size_t> rows;
-    for (const reader::OptionSpec& option : reader::optionsOf(band))
-        rows.push_back(rowOf(option.name));
+    for (reader::OptionId id = reader::firstOption(band); id < reader::endOption(band); ++id)
+        rows.push_back(rowOf(reader::kOptions[id].name));
     return rows;
 }
 

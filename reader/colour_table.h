@@ -147,11 +147,6 @@ constexpr OptionId endOption(Band band) {
     return table::kBandRanges[static_cast<std::size_t>(band)].end;
 }
 
-// The options of one band, in the order its handler walks them.
-constexpr std::span<const OptionSpec> optionsOf(Band band) {
-    return std::span(kOptions).subspan(firstOption(band), endOption(band) - firstOption(band));
-}
-
 std::optional<OptionId> findOption(std::string_view name);
 
 } // namespace reader

@@ -1,5 +1,6 @@
 #include "reader/colour_table.h"
 #include "reader/control_model.h"
+#include "support/band_options.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -53,7 +54,7 @@ class BandContentsTest : public ::testing::TestWithParam<BandContents> {};
 TEST_P(BandContentsTest, BandsOfferOnlyTheirColours) {
     const auto& [name, band, options] = GetParam();
     std::vector<std::string_view> offered;
-    for (const reader::OptionSpec& option : reader::optionsOf(band))
+    for (const reader::OptionSpec& option : tests::optionsOf(band))
         offered.push_back(option.name);
     EXPECT_EQ(offered, options);
 }

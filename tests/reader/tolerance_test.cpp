@@ -1,4 +1,5 @@
 #include "reader/colour_code_reader.h"
+#include "support/band_options.h"
 #include "support/fake_form1.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +150,7 @@ TEST_P(RejectedReadingTest, ValueOutsideE12IsShownThenRejected) {
     }
     const auto& model = m_window.drawn();
     expectEmptyPanel(model);
-    for (const auto& offered : reader::optionsOf(reader::Band::One)) {
+    for (const auto& offered : tests::optionsOf(reader::Band::One)) {
         const auto& state = model.option(*reader::findOption(offered.name));
         EXPECT_TRUE(state.visible && state.enabled) << offered.name;
     }

@@ -5,6 +5,7 @@
 
 #include "form1_probe.h"
 #include "reader/colour_code_reader.h"
+#include "support/band_options.h"
 #include "support/fake_platform.h"
 #include "support/joined_lines.h"
 #include "support/readings_with_units.h"
@@ -81,10 +82,10 @@ std::map<std::string, std::set<std::string>> everyResult() {
     using reader::Band;
     std::map<std::string, std::set<std::string>> figures;
     reader::ColourCodeReader reader;
-    for (const auto& first : reader::optionsOf(Band::One))
-        for (const auto& second : reader::optionsOf(Band::Two))
-            for (const auto& multiplier : reader::optionsOf(Band::Three))
-                for (const auto& tolerance : reader::optionsOf(Band::Four)) {
+    for (const auto& first : tests::optionsOf(Band::One))
+        for (const auto& second : tests::optionsOf(Band::Two))
+            for (const auto& multiplier : tests::optionsOf(Band::Three))
+                for (const auto& tolerance : tests::optionsOf(Band::Four)) {
                     for (const auto name :
                          {first.name, second.name, multiplier.name, tolerance.name})
                         reader.click(*reader::findOption(name));
