@@ -26,7 +26,7 @@ screenshot_packages=(imagemagick)
 package_packages=(dpkg-dev file lintian wixl msitools zip unzip x11-utils)
 
 # What makes the clean Debian roots that the Debian package is installed in, and that
-# test-in runs the test command in (tests/roots/debian_root.sh).
+# test-in runs the test command in (packaging/debian_root.sh).
 root_packages=(debootstrap util-linux)
 
 # How long the set-up waits for apt's locks that another program holds.

@@ -10,8 +10,8 @@
 # since a refusal needs no second).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source=tests/roots/debian_root.sh
-. tests/roots/debian_root.sh
+# shellcheck source=packaging/debian_root.sh
+. packaging/debian_root.sh
 read -r first_release _ <<<"$(debian_releases_from_here)"
 export CHECK_DEB_RELEASES=$first_release
 # A package refused before its install is not installed as well.

@@ -5,7 +5,7 @@
 #  - its fields, the dependencies no link shows, a stripped program, the copyright of the
 #    program and of the face compiled into it, a changelog gzipped without name or time;
 #  - installed with apt-get on a clean, minimal Debian of each release it is meant for (this
-#    machine's and the later ones: tests/roots/debian_root.sh), every library it links is
+#    machine's and the later ones: packaging/debian_root.sh), every library it links is
 #    there, the program starts on Qt's offscreen platform and is still running after 3 s, its
 #    desktop entry, icon and metainfo are where desktops look, and its window's WM_CLASS is
 #    what the entry's StartupWMClass says, so that docks and task switchers find the entry of
@@ -256,8 +256,8 @@ if [ "$failures" -ne 0 ] && [ -n "${CHECK_DEB_STOP_EARLY:-}" ]; then
 fi
 
 if [ "$(id -u)" -eq 0 ]; then
-    # shellcheck source=tests/roots/debian_root.sh
-    . "$top/tests/roots/debian_root.sh"
+    # shellcheck source=packaging/debian_root.sh
+    . "$top/packaging/debian_root.sh"
     read -r -a releases <<<"${CHECK_DEB_RELEASES:-$(debian_releases_from_here)}"
     # The window's class is read on an X server of this check's own, reached from the roots
     # through its socket.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the README's test command on a fresh machine of another Debian release: a clean,
-# minimal root of that release (tests/roots/debian_root.sh), into which the committed tree is
+# minimal root of that release (packaging/debian_root.sh), into which the committed tree is
 # cloned, in a folder whose name has a space and letters outside ASCII, and where
 # ./build.sh test installs what it needs as it would on a new machine.
 #
@@ -11,8 +11,8 @@
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 top=$(realpath "$here/../..")
-# shellcheck source=tests/roots/debian_root.sh
-. "$here/debian_root.sh"
+# shellcheck source=packaging/debian_root.sh
+. "$top/packaging/debian_root.sh"
 # shellcheck source=tests/roots/standin.sh
 . "$here/standin.sh"
 
