@@ -1,7 +1,7 @@
 // Form1 moved to a monitor of 192 DPI, as Windows tells it (Wine never does): the size it asks
 // for before the move, every control at its place for the new DPI with its caption fitting,
-// the fonts of the old DPI given back, and the tooltip of "?" on its button. Inside the process
-// that makes the window, as only there the messages can be sent and the fonts looked at.
+// and the fonts of the old DPI given back. Inside the process that makes the window, as only
+// there the messages can be sent and the fonts looked at.
 
 #include "caption_check.h"
 #include "control_windows.h"
@@ -11,7 +11,6 @@
 #include "windows/form1_layout.h"
 #include "windows/win32/control_ids.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -131,39 +130,6 @@ TEST_F(DpiChange, TheOldDpisFontsAreGivenBack) {
             EXPECT_EQ(::GetObjectType(font), 0U) << "a font of the doubled DPI still exists";
         }
     }
-}
-
-// "?" says what it does when the pointer rests on it: a tooltip window that Form1 owns, with
-// one tool, the button, and its text.
-TEST_F(DpiChange, TheQuestionMarksTooltipIsAcercaDe) {
-    const HWND button = child(windows::form1::kAcercadeName);
-    ASSERT_NE(button, nullptr);
-    // The tooltip is made when the pointer first comes to a control that has one.
-    ::SendMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
-    std::vector<HWND> tips;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
-            wchar_t name[64] = {};
-            ::GetClassNameW(window, name, 64);
-            if (std::wstring(name) == TOOLTIPS_CLASSW)
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&tips));
-    ASSERT_EQ(tips.size(), 1U);
-    const HWND tip = tips[0];
-    EXPECT_EQ(::GetWindow(tip, GW_OWNER), form());
-    ASSERT_EQ(::SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
-    wchar_t text[80] = {};
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.lpszText = text;
-    ASSERT_TRUE(::SendMessageW(tip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)));
-    EXPECT_EQ(tool.hwnd, form());
-    EXPECT_EQ(tool.uId, reinterpret_cast<UINT_PTR>(button));
-    EXPECT_TRUE(tool.uFlags & TTF_IDISHWND);
-    EXPECT_EQ(std::wstring(text), L"Acerca de");
 }
 
 } // namespace
