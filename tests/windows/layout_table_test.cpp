@@ -124,10 +124,16 @@ TEST(Form1Table, EveryOptionsRowIsFoundFromItsOptionAndBack) {
     EXPECT_FALSE(windows::form1::optionOfRow(table.size()).has_value());
 }
 
+// The five ohm signs, beside Labeld, ko, mo, max and min, are drawn at 8.25 points; every
+// other control in the window's font.
 TEST(Form1Table, OnlyTheOhmSignsHaveASizeOfTheirOwn) {
+    const std::set<std::string_view> ohmSigns{"Label6", "Label8", "Label7", "Label16", "Label17"};
     for (const ControlSpec& control : windows::form1::controls()) {
-        const bool ohm = control.caption == windows::form1::kOhmSign;
+        const bool ohm = ohmSigns.count(control.name) == 1;
         EXPECT_EQ(control.pointSize, ohm ? 8.25 : 0.0) << control.name;
+        if (ohm) {
+            EXPECT_EQ(control.caption, "\u03A9") << control.name;
+        }
     }
 }
 

@@ -87,43 +87,150 @@ protected:
     TindaroProcess m_program;
 };
 
-// Every control of window as its row says: named by accessibleName or its spoken caption, a
-// result by the figure it shows, and described by the row's description where it has one.
-void expectNamedAndDescribed(HWND window, std::span<const windows::ControlSpec> table) {
-    for (const windows::ControlSpec& row : table) {
-        if (row.kind == windows::ControlKind::Line)
-            continue;
-        SCOPED_TRACE(std::string(row.name));
-        const HWND control = controlOf(window, table, row.name);
-        ASSERT_NE(control, nullptr);
-        const Accessible accessible(control);
+// What a screen reader reads of each control: its name, and its description where it has
+// one ("" for none). Written out, from what the windows show; the options are listed apart.
+struct Read {
+    const char* control;
+    const char* name;
+    const char* description;
+};
+
+// Form1's controls that are no option, at the start; a result is named by its figure, so
+// these have none yet.
+const Read kForm1AtStart[] = {
+    {"Label1", "1a. Franja (valor 1)", ""},
+    {"Label2", "2a. Franja (valor 2)", ""},
+    {"Label3", "3a. Franja (multiplicador)", ""},
+    {"Label4", "4a. Franja (tolerancia)", ""},
+    {"Label5", "Resultados:", ""},
+    {"Label11", "Lectura directa:", ""},
+    {"Labeld", "<none>", "Lectura directa en ohmios"},
+    {"Label6", "ohmios", ""},
+    {"Label12", "Multiplo requerido:", ""},
+    {"ko", "<none>", "Multiplo requerido en kiloohmios"},
+    {"Label9", "k", ""},
+    {"Label8", "ohmios", ""},
+    {"mo", "<none>", "Multiplo requerido en megaohmios"},
+    {"Label10", "M", ""},
+    {"Label7", "ohmios", ""},
+    {"Label22", "Tolerancia:", ""},
+    {"tol", "<none>", "Tolerancia en por ciento"},
+    {"Label24", "%", ""},
+    {"Label13", "Rangos de valores de acuerdo a la tolerancia:", ""},
+    {"Label14", "Maximo:", ""},
+    {"max", "<none>", "Maximo del rango de valores"},
+    {"Label18", "k", ""},
+    {"Label21", "M", ""},
+    {"Label16", "ohmios", ""},
+    {"Label15", "Minimo:", ""},
+    {"min", "<none>", "Minimo del rango de valores"},
+    {"Label19", "k", ""},
+    {"Label20", "M", ""},
+    {"Label17", "ohmios", ""},
+    {"Command1", "Salir", ""},
+    {"otra", "Otra vez!", ""},
+    {"acercade", "?", ""},
+};
+
+// After yellow, violet, red and gold, the results by their figures; "Otra vez!" describes
+// the reading.
+const Read kForm1AfterAReading[] = {
+    {"Labeld", "4700", "Lectura directa en ohmios"},
+    {"ko", "4.7", "Multiplo requerido en kiloohmios"},
+    {"mo", "<none>", "Multiplo requerido en megaohmios"},
+    {"tol", "5", "Tolerancia en por ciento"},
+    {"max", "4.935", "Maximo del rango de valores"},
+    {"min", "4.465", "Minimo del rango de valores"},
+    {"otra", "Otra vez!",
+     "Lectura directa: 4700 ohmios. Multiplo requerido: 4.7 k ohmios. Tolerancia: 5 %. "
+     "Maximo: 4.935 k ohmios. Minimo: 4.465 k ohmios"},
+};
+
+const Read kFrmAbout[] = {
+    {"lblTitle", "Tindaro.", ""},
+    {"lblVersion", "Versión 1.0.0", ""},
+    {"lblDescription",
+     "El uso de este programa es saber el valor de una resitencia de acuerdo a sus colores, "
+     "asi como tambien su rango de tolerancia.",
+     ""},
+    {"lblDisclaimer",
+     "Compruebe con un óhmetro las resistencias de precisión o de colores desteñidos.", ""},
+    {"Image1", "Resistencia", "Resistencia de cuatro franjas: amarillo, violeta, rojo y oro"},
+    {"Label1", "Serie E12 según IEC 60063.", ""},
+    {"cmdOK", "Aceptar", "Tindaro. Versión 1.0.0"},
+    {"cmdSysInfo", "Información...", ""},
+};
+
+// Each option by its colour, described by its band's heading: its name ends in its band's
+// number but for the gold multiplier, dorado1 (band 3), and the tolerances oro2 and plata2
+// (band 4); its colour is the name's start.
+struct OptionRead {
+    const char* start;
+    const char* colour;
+};
+const OptionRead kColours[] = {
+    {"negro", "Negro"},       {"cafe", "Cafe"},     {"rojo", "Rojo"},  {"naranja", "Naranja"},
+    {"amarillo", "Amarillo"}, {"verde", "Verde"},   {"azul", "Azul"},  {"violeta", "Violeta"},
+    {"gris", "Gris"},         {"blanco", "Blanco"}, {"dorado", "Oro"}, {"oro", "Oro"},
+    {"plata", "Plata"},
+};
+const char* const kHeadings[] = {"1a. Franja (valor 1)", "2a. Franja (valor 2)",
+                                 "3a. Franja (multiplicador)", "4a. Franja (tolerancia)"};
+
+void expectRead(HWND window, std::span<const windows::ControlSpec> table,
+                std::span<const Read> controls) {
+    for (const Read& row : controls) {
+        SCOPED_TRACE(row.control);
+        const Accessible accessible(controlOf(window, table, row.control));
         ASSERT_TRUE(accessible);
-        std::string name = windows::accessibleNameOf(row);
-        if (name.empty())
-            name = textOf(control);
-        EXPECT_EQ(accessible.text(&IAccessible::get_accName), name.empty() ? "<none>" : name);
-        if (!row.description.empty()) {
-            EXPECT_EQ(accessible.text(&IAccessible::get_accDescription), row.description);
-        }
+        EXPECT_EQ(accessible.text(&IAccessible::get_accName), row.name);
+        EXPECT_EQ(accessible.text(&IAccessible::get_accDescription),
+                  *row.description ? row.description : "<none>");
     }
 }
 
-TEST_F(AccessibilityTest, EveryControlIsNamedAndDescribedByItsRow) {
+void expectOptionsRead(HWND form1) {
+    int seen = 0;
+    for (const reader::OptionSpec& option : reader::kOptions) {
+        const std::string name(option.name);
+        SCOPED_TRACE(name);
+        const OptionRead* colour = nullptr;
+        for (const OptionRead& candidate : kColours) {
+            if (name.rfind(candidate.start, 0) == 0 &&
+                name.size() == std::string_view(candidate.start).size() + 1)
+                colour = &candidate;
+        }
+        ASSERT_NE(colour, nullptr);
+        const int band = name == "dorado1"                    ? 3
+                         : name == "oro2" || name == "plata2" ? 4
+                                                              : name.back() - '0';
+        const Accessible accessible(form1Control(form1, name));
+        ASSERT_TRUE(accessible);
+        EXPECT_EQ(accessible.text(&IAccessible::get_accName), colour->colour);
+        EXPECT_EQ(accessible.text(&IAccessible::get_accDescription), kHeadings[band - 1]);
+        ++seen;
+    }
+    EXPECT_EQ(seen, 29);
+}
+
+TEST_F(AccessibilityTest, EveryControlIsNamedAndDescribed) {
     {
         SCOPED_TRACE("Form1 at the start");
-        expectNamedAndDescribed(m_program.form1(), windows::form1::controls());
+        expectRead(m_program.form1(), windows::form1::controls(), kForm1AtStart);
+        expectOptionsRead(m_program.form1());
     }
     DrivenForm1 form1(m_program);
     ASSERT_TRUE(form1.clickAll({"amarillo1", "violeta2", "rojo3", "oro2"}));
     ASSERT_EQ(textOf(form1Control(m_program.form1(), "Labeld")), "4700");
     {
         SCOPED_TRACE("Form1 after a reading");
-        expectNamedAndDescribed(m_program.form1(), windows::form1::controls());
+        expectRead(m_program.form1(), windows::form1::controls(), kForm1AfterAReading);
+        expectOptionsRead(m_program.form1());
     }
     const HWND about = openFrmAbout(m_program);
     ASSERT_NE(about, nullptr);
     SCOPED_TRACE("frmAbout");
-    expectNamedAndDescribed(about, windows::frm_about::controls());
+    expectRead(about, windows::frm_about::controls(), kFrmAbout);
 }
 
 // The button that has the focus as frmAbout opens says what the dialog is, which a screen
