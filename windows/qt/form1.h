@@ -27,10 +27,6 @@ public:
     // windows is where frmAbout will be loaded; whoever creates Form1 loads Form1 itself.
     explicit Form1(LoadedWindows& windows, QWidget* parent = nullptr);
 
-    const reader::ColourCodeReader& colourCodeReader() const {
-        return m_controller.colourCodeReader();
-    }
-
 protected:
     void showEvent(QShowEvent* event) override;
     // A new theme's colours: the edges are decided again.

@@ -148,7 +148,7 @@ void BoxGuardTest::nothingRunsBehindABox() {
     // Half a reading behind the unavailable box, so a reset would show.
     if (box == Box::Unavailable)
         QVERIFY(tests::clickAll(*m_form, {QStringLiteral("rojo1"), QStringLiteral("rojo2")}));
-    const bool readingBefore = m_form->colourCodeReader().model().option(0).visible;
+    const bool readingBefore = tests::widgetOf(*m_form, QStringLiteral("cafe1"))->isVisible();
 
     Seen seen;
     // Once, inside the box's own event loop; then the box is closed with its OK.
@@ -208,7 +208,7 @@ void BoxGuardTest::nothingRunsBehindABox() {
     QVERIFY(visibleBoxes().isEmpty());
     if (box == Box::Unavailable) {
         // Form1's half reading stands: "Otra vez!" did not run.
-        QCOMPARE(m_form->colourCodeReader().model().option(0).visible, readingBefore);
+        QCOMPARE(tests::widgetOf(*m_form, QStringLiteral("cafe1"))->isVisible(), readingBefore);
         QVERIFY(!m_form->findChild<QAbstractButton*>("rojo2")->isEnabled());
         QVERIFY(m_form->findChild<QAbstractButton*>("negro3")->isEnabled());
     }

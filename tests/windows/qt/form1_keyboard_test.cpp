@@ -77,7 +77,7 @@ void Form1KeyboardTest::cleanup() {
 
 void Form1KeyboardTest::firstFocusSelectsNothing() {
     QCOMPARE(focused(), QStringLiteral("violeta1"));
-    QVERIFY(m_form->colourCodeReader().model() == reader::ControlModel());
+    QVERIFY(tests::drawnDifferences(*m_form, reader::ControlModel()).isEmpty());
     for (const QAbstractButton* option : m_form->findChildren<windows::qt::OptionButton*>())
         QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
     QVERIFY(!tests::widgetOf(*m_form, "negro2")->isEnabled());
@@ -116,13 +116,13 @@ void Form1KeyboardTest::tabOrder() {
     QFETCH(QStringList, visits);
 
     QVERIFY(tests::clickAll(*m_form, clicks));
-    const reader::ControlModel before = m_form->colourCodeReader().model();
     QVERIFY(focus(from));
     for (const QString& expected : visits) {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
         QCOMPARE(focused(), expected);
     }
-    QVERIFY(m_form->colourCodeReader().model() == before);
+    // The keys chose nothing.
+    QVERIFY(tests::drawnDifferences(*m_form, tests::readingAfter(clicks)).isEmpty());
 }
 
 void Form1KeyboardTest::arrowsMoveTheFocusOnly_data() {
@@ -168,12 +168,10 @@ void Form1KeyboardTest::arrowsMoveTheFocusOnly() {
     QFETCH(QString, to);
 
     QVERIFY(tests::clickAll(*m_form, clicks));
-    const reader::ControlModel before = m_form->colourCodeReader().model();
     QVERIFY(focus(from));
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
     QCOMPARE(focused(), to);
-    QVERIFY(m_form->colourCodeReader().model() == before);
-    QVERIFY(tests::drawnDifferences(*m_form).isEmpty());
+    QVERIFY(tests::drawnDifferences(*m_form, tests::readingAfter(clicks)).isEmpty());
 }
 
 void Form1KeyboardTest::spaceSelects_data() {
@@ -215,7 +213,8 @@ void Form1KeyboardTest::spaceSelects() {
     if (!nowOffered.isEmpty())
         QVERIFY(tests::widgetOf(*m_form, nowOffered)->isEnabled());
     QCOMPARE(tests::captionOf(*m_form, "Labeld"), labeld);
-    QVERIFY(tests::drawnDifferences(*m_form).isEmpty());
+    QVERIFY(tests::drawnDifferences(*m_form, tests::readingAfter(clicks + QStringList{option}))
+                .isEmpty());
 }
 
 void Form1KeyboardTest::focusFollowsTheReading() {

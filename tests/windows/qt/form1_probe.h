@@ -1,9 +1,10 @@
 #pragma once
 
 // Reaching into a live Form1 the way a user does: widgets by their object names, real
-// mouse clicks, and a comparison of everything the widgets show with the reader's control
-// model.
+// mouse clicks, and a comparison of everything the widgets show with a control model the
+// test keeps itself: a reader of the test's own fed the same clicks (Form1Oracle).
 
+#include "reader/colour_code_reader.h"
 #include "windows/qt/form1.h"
 #include "windows/qt/option_button.h"
 
@@ -49,10 +50,41 @@ inline QString captionOf(const QWidget& form, const char* name) {
                             : label->text();
 }
 
+// What Form1 should show after the same clicks: "Otra vez!" starts over, an option runs its
+// band's handler, and a rejected value starts over once its box is closed; any other click
+// leaves the reading as it is.
+class Form1Oracle {
+public:
+    void click(const QString& name) {
+        if (name == QLatin1String("otra")) {
+            m_reader.reset();
+            return;
+        }
+        if (const auto option = reader::findOption(name.toStdString())) {
+            if (m_reader.click(*option) == reader::ClickOutcome::Rejected)
+                m_reader.reset();
+        }
+    }
+    void clickAll(const QStringList& names) {
+        for (const QString& name : names)
+            click(name);
+    }
+    const reader::ControlModel& model() const { return m_reader.model(); }
+
+private:
+    reader::ColourCodeReader m_reader;
+};
+
+inline reader::ControlModel readingAfter(const QStringList& clicks) {
+    Form1Oracle oracle;
+    oracle.clickAll(clicks);
+    return oracle.model();
+}
+
 // Every disagreement between the widgets and the control model, one line each.
-inline QStringList drawnDifferences(const windows::qt::Form1& form) {
+inline QStringList drawnDifferences(const windows::qt::Form1& form,
+                                    const reader::ControlModel& model) {
     QStringList differences;
-    const reader::ControlModel& model = form.colourCodeReader().model();
     const auto expect = [&differences](bool same, const QString& what) {
         if (!same)
             differences << what;

@@ -130,8 +130,8 @@ void Form1ReadingsTest::readings() {
     }
     for (const QAbstractButton* option : m_form->findChildren<windows::qt::OptionButton*>())
         QVERIFY2(!(option->isVisible() && option->isEnabled()), qPrintable(option->objectName()));
-    QVERIFY2(tests::drawnDifferences(*m_form).isEmpty(),
-             qPrintable(tests::drawnDifferences(*m_form).join(", ")));
+    const QStringList shown = tests::drawnDifferences(*m_form, tests::readingAfter(clicks));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(", ")));
 
     // Otra vez! clears the panel and offers band 1 again.
     QVERIFY(tests::click(*m_form, "otra"));
@@ -139,7 +139,8 @@ void Form1ReadingsTest::readings() {
         QCOMPARE(tests::captionOf(*m_form, qPrintable(label)), QString());
     QVERIFY(tests::widgetOf(*m_form, "cafe1")->isEnabled());
     QVERIFY(!tests::widgetOf(*m_form, "negro2")->isEnabled());
-    QVERIFY(tests::drawnDifferences(*m_form).isEmpty());
+    QVERIFY(tests::drawnDifferences(*m_form, tests::readingAfter(clicks + QStringList{"otra"}))
+                .isEmpty());
 }
 
 void Form1ReadingsTest::directReadingSitsAtTheRight() {
@@ -216,8 +217,8 @@ void Form1ReadingsTest::rejected() {
         const QWidget* widget = tests::widgetOf(*m_form, QString::fromLatin1(option));
         QVERIFY2(widget->isVisible() && !widget->isEnabled(), option);
     }
-    QVERIFY2(tests::drawnDifferences(*m_form).isEmpty(),
-             qPrintable(tests::drawnDifferences(*m_form).join(", ")));
+    const QStringList shown = tests::drawnDifferences(*m_form, tests::readingAfter(clicks));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(", ")));
 }
 
 void Form1ReadingsTest::reclickAfterReset_data() {
@@ -250,7 +251,8 @@ void Form1ReadingsTest::reclickAfterReset() {
     QVERIFY(!option->isEnabled());
     QVERIFY(option->isChecked());
     QVERIFY(!tests::widgetOf(*m_form, again == "rojo1" ? "cafe1" : "rojo1")->isVisible());
-    QVERIFY(tests::drawnDifferences(*m_form).isEmpty());
+    QVERIFY(tests::drawnDifferences(*m_form, tests::readingAfter(before + QStringList{again}))
+                .isEmpty());
 }
 
 void Form1ReadingsTest::accessibleAction_data() {
@@ -284,7 +286,6 @@ void Form1ReadingsTest::accessibleAction() {
     QFETCH(bool, runs);
 
     QVERIFY(tests::clickAll(*m_form, before));
-    const reader::ControlModel modelBefore = m_form->colourCodeReader().model();
     QWidget* widget = tests::widgetOf(*m_form, option);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(face != nullptr && face->actionInterface() != nullptr);
@@ -295,16 +296,16 @@ void Form1ReadingsTest::accessibleAction() {
 
     const auto id = reader::findOption(option.toStdString());
     QVERIFY(id.has_value());
+    // The press ran the handler as a click does, or nothing at all.
+    const QStringList clicks = runs ? before + QStringList{option} : before;
     if (runs) {
-        QVERIFY(m_form->colourCodeReader().model() != modelBefore);
-        QVERIFY(m_form->colourCodeReader().model().option(*id).value);
+        QVERIFY(qobject_cast<QAbstractButton*>(widget)->isChecked());
         QVERIFY(!widget->isEnabled());
         QVERIFY(face->state().checked);
         QVERIFY(face->state().disabled);
-    } else {
-        QVERIFY(m_form->colourCodeReader().model() == modelBefore);
     }
-    QVERIFY(tests::drawnDifferences(*m_form).isEmpty());
+    const QStringList shown = tests::drawnDifferences(*m_form, tests::readingAfter(clicks));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(", ")));
 }
 
 void Form1ReadingsTest::accessibleResults() {

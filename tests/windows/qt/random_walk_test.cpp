@@ -43,6 +43,7 @@ void RandomWalkTest::walk() {
     QCOMPARE(clickable.size(), qsizetype{reader::kOptionCount + 1});
 
     std::mt19937 random(seed);
+    tests::Form1Oracle oracle;
     std::set<QString> clicked;
     std::size_t results = 0;
     for (int step = 0; step < steps; ++step) {
@@ -57,14 +58,15 @@ void RandomWalkTest::walk() {
         const QString name = target->objectName();
         const std::size_t boxesBefore = closer.seen.size();
         QTest::mouseClick(target, Qt::LeftButton);
+        oracle.click(name);
         clicked.insert(name);
 
         const QString where = QStringLiteral("step %1, %2: ").arg(step).arg(name);
-        const QStringList differences = tests::drawnDifferences(form);
+        const QStringList differences = tests::drawnDifferences(form, oracle.model());
         QVERIFY2(differences.isEmpty(), qPrintable(where + differences.join(", ")));
 
         // The click reached the handler of the widget clicked, not some other one.
-        const reader::ControlModel& model = form.colourCodeReader().model();
+        const reader::ControlModel& model = oracle.model();
         if (const auto option = reader::findOption(name.toStdString())) {
             QVERIFY2(model.option(*option).value, qPrintable(where + "not marked"));
             const bool tolerance = reader::kOptions[*option].band == reader::Band::Four;

@@ -83,7 +83,7 @@ void StyleTest::captionsInTheFacesColours() {
         if (option->isHidden())
             continue;
         const windows::form1::OptionFace face =
-            windows::form1::faceOf(m_form->colourCodeReader().model(), id);
+            windows::form1::faceOf(tests::readingAfter(clicks), id);
         const QColor caption = toQColor(face.caption);
         const QImage image = option->grab().toImage();
         const double nearest = nearestTo(image, caption);
