@@ -1,10 +1,10 @@
 #include "form1.h"
 
+#include "failure_barrier.h"
 #include "frm_about.h"
 #include "loaded_windows.h"
 #include "option_accessible.h"
 #include "option_button.h"
-#include "program_failure.h"
 #include "program_icon.h"
 #include "qt_message_box.h"
 #include "qt_text.h"

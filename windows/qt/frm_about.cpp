@@ -1,6 +1,6 @@
 #include "frm_about.h"
 
-#include "program_failure.h"
+#include "failure_barrier.h"
 #include "qt_message_box.h"
 #include "qt_text.h"
 #include "window_style.h"

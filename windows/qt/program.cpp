@@ -1,8 +1,8 @@
 #include "program.h"
 
+#include "failure_barrier.h"
 #include "form1.h"
 #include "loaded_windows.h"
-#include "program_failure.h"
 #include "qt_text.h"
 #include "windows/program_failure.h"
 #include "windows/program_name.h"

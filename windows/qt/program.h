@@ -3,7 +3,7 @@
 // The program's start: the application's names and icon, Form1 loaded and shown, and the
 // event loop until the last loaded window is unloaded. main() is only this call.
 //
-// No exception leaves a handler (program_failure.h): the first one's reason is kept and the
+// No exception leaves a handler (failure_barrier.h): the first one's reason is kept and the
 // event loop ends; the program then closes its windows, shows the reason in a box and ends
 // with kFailedExitCode. A failure before the loop runs is shown the same way and ends with
 // kStartFailedExitCode (windows/program_failure.h).

@@ -1,6 +1,6 @@
 #include "qt_message_box.h"
 
-#include "program_failure.h"
+#include "failure_barrier.h"
 #include "qt_text.h"
 #include "windows/program_name.h"
 

@@ -1,6 +1,6 @@
 #include "child_subclass.h"
 
-#include "program_failure.h"
+#include "failure_barrier.h"
 
 #include <algorithm>
 #include <vector>

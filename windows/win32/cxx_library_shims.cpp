@@ -3,9 +3,9 @@
 // link, and with them its verbose terminate handler's demangler and the old-ABI strings and
 // exception classes of std::length_error and its kin (runtime/error.h): some 100 KB of
 // tindaro.exe. The program catches by std::exception only, so its barrier
-// (program_failure.h) still shows what failed, and a terminate still says what was thrown.
+// (failure_barrier.h) still shows what failed, and a terminate still says what was thrown.
 
-#include "program_failure.h"
+#include "failure_barrier.h"
 #include "runtime/error.h"
 
 #include <cstdarg>

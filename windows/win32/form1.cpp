@@ -3,6 +3,7 @@
 #include "control_accessible.h"
 #include "control_ids.h"
 #include "frm_about.h"
+#include "option_painter.h"
 #include "program_resources.h"
 #include "system_scheme.h"
 #include "win32_message_box.h"

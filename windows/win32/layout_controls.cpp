@@ -1,7 +1,7 @@
 #include "layout_controls.h"
 
 #include "control_ids.h"
-#include "program_failure.h"
+#include "failure_barrier.h"
 #include "scoped_handles.h"
 #include "win32_text.h"
 #include "windows/caption_fit.h"

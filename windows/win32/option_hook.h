@@ -9,26 +9,15 @@
 //   button takes no focus as it is pressed: the click goes to the controller as one that
 //   brings the focus with it (Controller::ClickFocus), which moves it once, straight to
 //   where the reading goes on, not first to the option it takes off offer.
-// - Face: the shared option face (windows/option_face.h): its swatch, with an edge in the
-//   dialog text colour where it would not stand out from the dialog's face, a radio mark, its
-//   caption in the face's colour, never the system's grey, which vanishes on yellow and white,
-//   and a focus rectangle; painted by Form1 from the common controls' NM_CUSTOMDRAW (the
-//   manifest asks for the common controls 6, which send it).
+// Its face is painted by Form1, with option_painter.
 
 #include "child_subclass.h"
-#include "win32_twips.h"
 #include "windows/form1_controller.h"
-#include "windows/option_face.h"
 
 #include <cstddef>
 #include <windows.h>
 
 namespace windows::win32 {
-
-// Paints the option window into dc over client in face, with its own state: checked,
-// enabled, focused and its font.
-void paintOption(HWND option, const form1::OptionFace& face, HDC dc, RECT client,
-                 const Scale& scale);
 
 class OptionHook final : public ChildSubclass::Handler {
 public:

@@ -1,9 +1,9 @@
 #include "program.h"
 
 #include "control_ids.h"
+#include "failure_barrier.h"
 #include "form1.h"
 #include "loaded_windows.h"
-#include "program_failure.h"
 #include "system_libraries.h"
 #include "top_window.h"
 #include "win32_text.h"

@@ -6,7 +6,7 @@
 // - showAndRun(): the first window shown, and the message loop, with the dialog manager's
 //   keyboard for every window, until the last loaded window is unloaded;
 // - runReportingFailure(): a step that fails, before or inside the loop, shown in a box with
-//   its reason, and the program's end with the exit code of program_failure.h.
+//   its reason, and the program's end with the exit code of windows/program_failure.h.
 // runProgram() takes them with Form1 first; wWinMain is only that call.
 
 #include "loaded_windows.h"
@@ -48,7 +48,7 @@ private:
 // Shows first, a window of windows, as showCommand says, and returns the loop's exit code.
 int showAndRun(LoadedWindows& windows, const LoadedWindow& first, int showCommand);
 
-// Returns start's exit code, or the failure's (program_failure.h) once its box is closed.
+// Returns start's exit code, or the failure's (failure_barrier.h) once its box is closed.
 int runReportingFailure(const std::function<int()>& start);
 
 int runProgram(HINSTANCE instance, int showCommand);

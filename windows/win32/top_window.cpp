@@ -1,6 +1,6 @@
 #include "top_window.h"
 
-#include "program_failure.h"
+#include "failure_barrier.h"
 #include "scoped_handles.h"
 #include "win32_message_box.h"
 #include "win32_text.h"

@@ -2,7 +2,7 @@
 
 // What Form1 and frmAbout share as top-level windows of their own class:
 // - the window procedure, which finds the C++ object from the HWND, runs every message
-//   inside the exception barrier (program_failure.h), and deletes the object only once it
+//   inside the exception barrier (failure_barrier.h), and deletes the object only once it
 //   is unloaded and no message of its own is left on the stack;
 // - the window's one Scale, taken from its monitor when it is made and again when its DPI
 //   changes, and handed down to its children's layout and fonts and to what paints;

@@ -1,7 +1,7 @@
 #include "win32_message_box.h"
 
+#include "failure_barrier.h"
 #include "loaded_windows.h"
-#include "program_failure.h"
 #include "win32_text.h"
 #include "windows/message_box_gate.h"
 #include "windows/program_name.h"

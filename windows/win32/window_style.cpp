@@ -1,6 +1,6 @@
 #include "window_style.h"
 
-#include "program_failure.h"
+#include "failure_barrier.h"
 
 #include <algorithm>
 #include <vector>

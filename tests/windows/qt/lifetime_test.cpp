@@ -6,9 +6,9 @@
 
 #include "form1_probe.h"
 #include "inside_the_box.h"
+#include "windows/qt/failure_barrier.h"
 #include "windows/qt/loaded_windows.h"
 #include "windows/qt/program.h"
-#include "windows/qt/program_failure.h"
 
 #include <QApplication>
 #include <QMessageBox>

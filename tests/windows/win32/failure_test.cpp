@@ -9,7 +9,7 @@
 #include "tindaro_process.h"
 #include "wait_until.h"
 #include "windows/win32/control_ids.h"
-#include "windows/win32/program_failure.h"
+#include "windows/win32/failure_barrier.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -8,8 +8,8 @@
 #include "windows/form1_layout.h"
 #include "windows/win32/child_subclass.h"
 #include "windows/win32/control_ids.h"
+#include "windows/win32/failure_barrier.h"
 #include "windows/win32/program.h"
-#include "windows/win32/program_failure.h"
 #include "windows/win32/system_libraries.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "program_failure.h"
+#include "failure_barrier.h"
 
 #include "win32_text.h"
 #include "windows/program_name.h"
