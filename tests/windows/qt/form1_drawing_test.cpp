@@ -3,6 +3,7 @@
 
 #include "expected_layout.h"
 #include "form1_probe.h"
+#include "shown_form1.h"
 #include "windows/qt/loaded_windows.h"
 
 #include <QAccessible>
@@ -51,8 +52,7 @@ private slots:
     void drawingFiresNoHandler();
 
 private:
-    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
-    std::unique_ptr<windows::qt::Form1> m_form;
+    tests::ShownForm1 m_form;
 };
 
 void Form1DrawingTest::initTestCase() {
@@ -63,15 +63,12 @@ void Form1DrawingTest::initTestCase() {
 }
 
 void Form1DrawingTest::init() {
-    m_windows = std::make_unique<windows::qt::LoadedWindows>();
-    m_form = std::make_unique<windows::qt::Form1>(*m_windows);
-    m_form->show();
+    m_form.show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
 
 void Form1DrawingTest::cleanup() {
     m_form.reset();
-    m_windows.reset();
 }
 
 void Form1DrawingTest::clientSize() {

@@ -6,6 +6,7 @@
 #include "expected_layout.h"
 #include "form1_probe.h"
 #include "inside_the_box.h"
+#include "shown_form1.h"
 #include "try_until.h"
 #include "windows/qt/loaded_windows.h"
 
@@ -52,23 +53,19 @@ private:
     }
 
     std::unique_ptr<tests::BoxWatchdog> m_watchdog;
-    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
-    std::unique_ptr<windows::qt::Form1> m_form;
+    tests::ShownForm1 m_form;
 };
 
 void Form1KeyboardTest::init() {
     // No key here opens a box; one that does fails the test instead of holding it.
     m_watchdog = std::make_unique<tests::BoxWatchdog>();
-    m_windows = std::make_unique<windows::qt::LoadedWindows>();
-    m_form = std::make_unique<windows::qt::Form1>(*m_windows);
-    m_form->show();
+    m_form.show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
 void Form1KeyboardTest::cleanup() {
     m_form.reset();
-    m_windows.reset();
     const QStringList leftOpen = m_watchdog->leftOpen();
     const QString report = m_watchdog->report();
     m_watchdog.reset();

@@ -5,6 +5,7 @@
 #include "form1_probe.h"
 #include "message_box_closer.h"
 #include "on_event.h"
+#include "shown_form1.h"
 #include "windows/qt/loaded_windows.h"
 
 #include <QAccessible>
@@ -40,21 +41,17 @@ private:
     static std::pair<int, int> inkColumns(const QImage& image, const QRect& area);
 
     std::unique_ptr<tests::MessageBoxCloser> m_closer;
-    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
-    std::unique_ptr<windows::qt::Form1> m_form;
+    tests::ShownForm1 m_form;
 };
 
 void Form1ReadingsTest::init() {
     m_closer = std::make_unique<tests::MessageBoxCloser>();
-    m_windows = std::make_unique<windows::qt::LoadedWindows>();
-    m_form = std::make_unique<windows::qt::Form1>(*m_windows);
-    m_form->show();
+    m_form.show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
 
 void Form1ReadingsTest::cleanup() {
     m_form.reset();
-    m_windows.reset();
     m_closer.reset();
 }
 

@@ -8,6 +8,7 @@
 #include "caption_pixels.h"
 #include "form1_probe.h"
 #include "reader/colour_code_reader.h"
+#include "shown_form1.h"
 #include "windows/option_face.h"
 #include "windows/qt/loaded_windows.h"
 
@@ -23,17 +24,13 @@ class StyleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        m_form.reset();
-        m_windows.reset();
-    }
+    void cleanup() { m_form.reset(); }
 
     void captionsInTheFacesColours_data();
     void captionsInTheFacesColours();
 
 private:
-    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
-    std::unique_ptr<windows::qt::Form1> m_form;
+    tests::ShownForm1 m_form;
 };
 
 void StyleTest::captionsInTheFacesColours_data() {
@@ -67,9 +64,7 @@ void StyleTest::captionsInTheFacesColours() {
         QApplication::setStyle(made);
         QApplication::setPalette(made->standardPalette());
     }
-    m_windows = std::make_unique<windows::qt::LoadedWindows>();
-    m_form = std::make_unique<windows::qt::Form1>(*m_windows);
-    m_form->show();
+    m_form.show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QVERIFY(tests::clickAll(*m_form, clicks));
 

@@ -5,6 +5,7 @@
 
 #include "form1_probe.h"
 #include "reader/colour_code_reader.h"
+#include "shown_form1.h"
 #include "support/band_options.h"
 #include "support/fake_platform.h"
 #include "support/joined_lines.h"
@@ -138,17 +139,14 @@ private:
     void captionRows(std::span<const windows::ControlSpec> table);
     void checkCaption(const QWidget& window);
 
-    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
-    std::unique_ptr<windows::qt::Form1> m_form;
+    tests::ShownForm1 m_form;
     tests::FakePlatform m_platform;
     std::unique_ptr<windows::qt::frmAbout> m_about;
 };
 
 void TextFitTest::initTestCase() {
-    m_windows = std::make_unique<windows::qt::LoadedWindows>();
-    m_form = std::make_unique<windows::qt::Form1>(*m_windows);
+    m_form.show();
     m_about = std::make_unique<windows::qt::frmAbout>(m_platform);
-    m_form->show();
     m_about->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

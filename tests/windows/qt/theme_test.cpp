@@ -7,6 +7,7 @@
 #include "caption_pixels.h"
 #include "form1_probe.h"
 #include "reader/colour_code_reader.h"
+#include "shown_form1.h"
 #include "try_until.h"
 #include "windows/form1_layout.h"
 #include "windows/option_face.h"
@@ -59,14 +60,11 @@ class ThemeTest : public QObject {
 
 private slots:
     void init() {
-        m_windows = std::make_unique<windows::qt::LoadedWindows>();
-        m_form = std::make_unique<windows::qt::Form1>(*m_windows);
-        m_form->show();
+        m_form.show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
     void cleanup() {
         m_form.reset();
-        m_windows.reset();
         QApplication::setPalette(QPalette());
     }
 
@@ -74,8 +72,7 @@ private slots:
     void optionsKeepTheirColours();
 
 private:
-    std::unique_ptr<windows::qt::LoadedWindows> m_windows;
-    std::unique_ptr<windows::qt::Form1> m_form;
+    tests::ShownForm1 m_form;
 };
 
 void ThemeTest::optionsKeepTheirColours_data() {
