@@ -27,9 +27,10 @@ void showMessageBox(const LoadedWindows& windows, HWND owner, std::string_view p
                     const std::function<void()>& closing = {});
 
 // For a message of one of the program's top windows while a box is open (messageBoxOpen(),
-// windows/message_box_gate.h): brings
-// the box forward when the window is clicked, activated or raised, and gives what the window
-// is to return when that answers the message. None when the window handles it as ever.
+// windows/message_box_gate.h): brings the box forward when the window is clicked,
+// activated or raised while the box is on the screen, and gives what the window is to
+// return when that answers the message. None when the window handles it as ever, as it
+// does the activation the box hands back as it ends.
 std::optional<LRESULT> keepBoxInFront(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace windows::win32
