@@ -168,13 +168,17 @@ TEST_F(FrmAboutTest, InformacionStartsTheProgramTheRegistryNames) {
 
     postClick(control("cmdSysInfo"));
 
+    // Its first line is the path it ran from. Under a loaded Wine the marker has been seen,
+    // just renamed into place, before it could be opened: read until its line is there.
     const std::string marker = folder.path() + "\\marker.txt";
-    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(marker); }))
-        << "the program the registry names did not run";
-    std::ifstream in(marker);
     std::string ranAs;
-    std::getline(in, ranAs);
-    EXPECT_TRUE(std::filesystem::equivalent(ranAs, program)) << ranAs;
+    ASSERT_TRUE(waitUntil([&] {
+        std::ifstream in(marker);
+        return std::getline(in, ranAs) && !ranAs.empty();
+    })) << "the program the registry names did not run";
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::equivalent(ranAs, program, error))
+        << ranAs << ": " << error.message();
     EXPECT_TRUE(m_program.messageBoxes().empty());
     EXPECT_TRUE(::IsWindowVisible(m_about));
 }
