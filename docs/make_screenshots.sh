@@ -24,7 +24,7 @@ xvfb=
 program=
 cleanup() {
     [ -z "$program" ] || kill "$program" 2>/dev/null || true
-    [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true
+    [ -z "${WINEPREFIX:-}" ] || end_wine_server
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     rm -rf "$scratch"
 }
@@ -131,7 +131,7 @@ wineboot -i >/dev/null 2>&1 </dev/null
 . tests/wine/faces.sh
 tindaro_wine_faces "$scratch" >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
-wineserver -k
+end_wine_server
 wine "$win_program" >/dev/null 2>&1 &
 program=$!
 shoot_all win32 "Acerca de Tindaro"

@@ -13,7 +13,7 @@
 #  - a silent uninstall leaves no file, folder, shortcut or registry entry behind.
 # Installs nothing: ./build.sh installs Wine, the cross compiler, wixl and msitools.
 #   packaging/windows/check_msi.sh DIST_DIR
-set -euo pipefail
+set -Eeuo pipefail
 [ $# -eq 1 ] || {
     echo "usage: $0 DIST_DIR" >&2
     exit 2
@@ -47,12 +47,13 @@ xvfb=
 
 cleanup() {
     # Ends this prefix's wineserver and what still runs in it, and this script's Xvfb.
-    wineserver -k 2>/dev/null || true
+    end_wine_server
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-trap 'echo "check_msi: stopped by a failing command at line $LINENO" >&2' ERR
+# -E: in a function too, where a failing command would otherwise end the check unnamed.
+trap 'echo "check_msi: stopped by a failing command at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 check_name=check_msi
 # shellcheck source=packaging/checks.sh
@@ -140,10 +141,7 @@ start_prefix() {
     wineserver -p
     wine cmd /c exit </dev/null >>"$scratch/wineboot.log" 2>&1
 }
-stop_prefix() {
-    wineserver -k
-    wineserver -w
-}
+stop_prefix() { end_wine_server; }
 mkdir "$WINEPREFIX"
 wineserver -p
 wineboot -i >"$scratch/wineboot.log" 2>&1 </dev/null &

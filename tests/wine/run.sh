@@ -55,7 +55,7 @@ xvfb=
 cleanup() {
     # Ends this prefix's wineserver and what still runs in it, and this script's X server,
     # nothing else.
-    wineserver -k 2>/dev/null || true
+    end_wine_server
     if [ -n "$xvfb" ]; then
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
@@ -70,8 +70,7 @@ trap cleanup EXIT
 # A setting the server holds (the DPI), or the display its desktop draws on, takes effect
 # only in a server started again.
 restart_wineserver() {
-    wineserver -k
-    wineserver -w
+    end_wine_server
     wineserver -p
     wine cmd /c exit >>"$scratch/wineboot.log" 2>&1 </dev/null
 }
