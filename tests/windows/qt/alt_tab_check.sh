@@ -1,0 +1,89 @@
+#!/bin/bash
+# Whether a keyboard user comes back to the program by Alt+Tab, under a real window manager
+# on an X server of this check's own: from another program's window to Form1, and from
+# frmAbout to Form1 and back again. Both windows stay out of the taskbar; the switchers of
+# these window managers still list them. Needs Xvfb, xdotool, xprop and xmessage (x11-utils)
+# and the window manager.
+#   alt_tab_check.sh WINDOW_MANAGER PROGRAM
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+wm=$1 program=$2
+
+scratch=$(mktemp -d)
+xvfb= others=()
+cleanup() {
+    local process
+    for process in "${others[@]}"; do kill "$process" 2>/dev/null || true; done
+    for process in "${others[@]}"; do wait "$process" 2>/dev/null || true; done
+    [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+    echo "Alt+Tab check failed under $wm: $*" >&2
+    exit 1
+}
+
+# shellcheck source=tests/support/x_server.sh
+. "$here/../../support/x_server.sh"
+start_own_x_server "$scratch"
+export DISPLAY=$own_display
+# Settings and the window manager's own files in this check's folder, not the user's.
+chmod 700 "$scratch"
+export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
+unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+
+# Waits, 20 s at most, until COMMAND succeeds; fails naming WHAT otherwise.
+wait_until() { # WHAT COMMAND...
+    local what=$1
+    shift
+    for _ in $(seq 200); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "never came: $what"
+}
+# The window whose title is exactly NAME and that is on the screen.
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+active_name() { xdotool getwindowname "$(xdotool getactivewindow 2>/dev/null)" 2>/dev/null; }
+is_active() { [ "$(active_name)" == "$1" ]; }
+shown() { [ -n "$(window_named "$1")" ]; }
+# A window manager that has taken the screen names its check window on the root window.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+"$wm" >"$scratch/wm.log" 2>&1 &
+others+=($!)
+wait_until "$wm taking the screen" wm_running
+
+xmessage -name otro -title Otro 'Otro programa' &
+others+=($!)
+wait_until "the other program's window" shown Otro
+QT_QPA_PLATFORM=xcb "$program" &
+others+=($!)
+wait_until "Form1 on the screen" shown Tindaro
+wait_until "Form1 active as it opens" is_active Tindaro
+
+# Alt+Tab, then the window that becomes active, expected to be EXPECTED.
+alt_tab_reaches() { # FROM EXPECTED
+    xdotool key --clearmodifiers alt+Tab
+    for _ in $(seq 200); do
+        is_active "$2" && {
+            echo "alt_tab_check: $wm: Alt+Tab from $1 reaches $2"
+            return 0
+        }
+        sleep 0.1
+    done
+    fail "Alt+Tab from $1: the active window is '$(active_name)', not $2"
+}
+
+xdotool windowactivate "$(window_named Otro)"
+wait_until "the other program active" is_active Otro
+alt_tab_reaches "the other program" Tindaro
+
+# Acerca de, by a click in the middle of its button: 6960, 4920, 495 x 495 twips, 15 twips a
+# pixel at the X server's 96 DPI.
+xdotool mousemove --window "$(window_named Tindaro)" 480 344 click 1
+wait_until "frmAbout active" is_active "Acerca de Tindaro"
+alt_tab_reaches frmAbout Tindaro
+alt_tab_reaches Form1 "Acerca de Tindaro"
+echo "Alt+Tab check passed under $wm"
