@@ -5,6 +5,7 @@
 // test keeps itself: a reader of the test's own fed the same clicks (Form1Oracle).
 
 #include "reader/colour_code_reader.h"
+#include "support/click_by_name.h"
 #include "windows/qt/form1.h"
 #include "windows/qt/option_button.h"
 
@@ -56,14 +57,8 @@ inline QString captionOf(const QWidget& form, const char* name) {
 class Form1Oracle {
 public:
     void click(const QString& name) {
-        if (name == QLatin1String("otra")) {
+        if (clickByName(m_reader, name.toStdString()) == reader::ClickOutcome::Rejected)
             m_reader.reset();
-            return;
-        }
-        if (const auto option = reader::findOption(name.toStdString())) {
-            if (m_reader.click(*option) == reader::ClickOutcome::Rejected)
-                m_reader.reset();
-        }
     }
     void clickAll(const QStringList& names) {
         for (const QString& name : names)

@@ -3,31 +3,16 @@
 #include "control_windows.h"
 #include "form1_differences.h"
 #include "message_box_view.h"
+#include "support/click_by_name.h"
 #include "wait_until.h"
-#include "windows/form1_layout.h"
 
 namespace tests::win32 {
-
-namespace {
-
-// What the program does with a click by name: "Otra vez!" starts over, an option goes to the
-// reader, anything else is nobody's.
-reader::ClickOutcome clickByName(reader::ColourCodeReader& colourReader, std::string_view name) {
-    if (name == windows::form1::kOtraName) {
-        colourReader.reset();
-        return reader::ClickOutcome::Taken;
-    }
-    const auto option = reader::findOption(name);
-    return option ? colourReader.click(*option) : reader::ClickOutcome::Ignored;
-}
-
-} // namespace
 
 testing::AssertionResult DrivenForm1::click(std::string_view name) {
     const HWND control = form1Control(window(), name);
     if (control == nullptr)
         return testing::AssertionFailure() << "Form1 has no window for " << name;
-    m_lastOutcome = clickByName(m_oracle, name);
+    m_lastOutcome = tests::clickByName(m_oracle, name);
     ::PostMessageW(control, BM_CLICK, 0, 0);
     switch (m_lastOutcome) {
     case reader::ClickOutcome::Ignored:
@@ -78,7 +63,7 @@ testing::AssertionResult DrivenForm1::closeRejectedBox() {
 }
 
 reader::ClickOutcome DrivenForm1::clickOracleOnly(std::string_view name) {
-    m_lastOutcome = clickByName(m_oracle, name);
+    m_lastOutcome = tests::clickByName(m_oracle, name);
     return m_lastOutcome;
 }
 
