@@ -47,7 +47,6 @@ public:
         return true;
     }
     const std::optional<std::string>& reason() const { return m_reason; }
-    void forget() { m_reason.reset(); }
 
 private:
     std::optional<std::string> m_reason;

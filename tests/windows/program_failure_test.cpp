@@ -21,13 +21,4 @@ TEST(FirstFailure, KeepsTheFirstReasonAndNoLaterOne) {
     EXPECT_EQ(*failure.reason(), "the window could not be made");
 }
 
-TEST(FirstFailure, AfterForgettingTheNextFailureIsTheFirst) {
-    windows::FirstFailure failure;
-    failure.note(failureOf("a click's handler failed"));
-    failure.forget();
-    EXPECT_TRUE(failure.note(std::make_exception_ptr(42)));
-    ASSERT_TRUE(failure.reason().has_value());
-    EXPECT_EQ(*failure.reason(), "an exception of unknown type");
-}
-
 } // namespace

@@ -13,8 +13,18 @@ namespace windows::qt {
 
 namespace {
 
-// Only the one user-interface thread runs handlers.
-FirstFailure g_failure;
+// The first failure of the run going on (ProgramApplication::run), or none between runs,
+// when no event loop is there to end. Only the one user-interface thread runs handlers.
+FirstFailure* g_running = nullptr;
+
+// Makes failure the running one for as long as it lives.
+class RunningFailure {
+public:
+    explicit RunningFailure(FirstFailure& failure) { g_running = &failure; }
+    ~RunningFailure() { g_running = nullptr; }
+    RunningFailure(const RunningFailure&) = delete;
+    RunningFailure& operator=(const RunningFailure&) = delete;
+};
 
 // The box that tells the user why the program ends: prompt, then the reason. No window of
 // the program is left to own it.
@@ -28,22 +38,23 @@ void showFailure(std::string_view prompt, const std::string& reason) {
 }
 
 // Runs start; whether it made the windows without a failure.
-bool startWindows(const std::function<void(LoadedWindows&)>& start, LoadedWindows& loaded) {
+bool startWindows(const std::function<void(LoadedWindows&)>& start, LoadedWindows& loaded,
+                  FirstFailure& failure) {
     try {
         start(loaded);
     } catch (...) {
-        g_failure.note(std::current_exception());
+        failure.note(std::current_exception());
     }
     // A handler that failed while the windows were made failed the start too: its loop exit
     // came before any loop ran.
-    return !g_failure.reason();
+    return !failure.reason();
 }
 
 } // namespace
 
 void noteFailure(std::exception_ptr failure) noexcept {
     // Every event loop running, a box's among them, ends with it.
-    if (g_failure.note(failure))
+    if (g_running != nullptr && g_running->note(failure))
         QCoreApplication::exit(kFailedExitCode);
 }
 
@@ -57,12 +68,13 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 int ProgramApplication::run(const std::function<void(LoadedWindows&)>& start) {
-    g_failure.forget();
+    FirstFailure failure;
     int code = 0;
     {
+        const RunningFailure running(failure);
         LoadedWindows loaded;
         QObject::connect(&loaded, &LoadedWindows::lastUnloaded, this, &QCoreApplication::quit);
-        if (!startWindows(start, loaded)) {
+        if (!startWindows(start, loaded, failure)) {
             code = kStartFailedExitCode;
         } else {
             try {
@@ -70,14 +82,14 @@ int ProgramApplication::run(const std::function<void(LoadedWindows&)>& start) {
             } catch (...) {
                 // What notify() cannot stop: an exception out of Qt's own event code, such as
                 // a failed allocation as it turns a key into an event. The program was running.
-                g_failure.note(std::current_exception());
+                failure.note(std::current_exception());
             }
-            if (g_failure.reason())
+            if (failure.reason())
                 code = kFailedExitCode;
         }
         // Leaving the block closes whatever window is still loaded, before the box.
     }
-    if (const auto& reason = g_failure.reason())
+    if (const auto& reason = failure.reason())
         showFailure(code == kStartFailedExitCode ? kStartFailedPrompt : kFailedPrompt, *reason);
     return code;
 }

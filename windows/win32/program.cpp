@@ -15,20 +15,30 @@ namespace windows::win32 {
 
 namespace {
 
-void registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
+// The classes of the program's windows, each with its window procedure.
+struct WindowClass {
+    const wchar_t* name;
+    WNDPROC procedure;
+};
+constexpr WindowClass kWindowClasses[] = {
+    {kOwnerClass, ::DefWindowProcW},
+    {kForm1Class, TopWindow::windowProc},
+    {kFrmAboutClass, TopWindow::windowProc},
+};
+
+void registerClass(HINSTANCE instance, const WindowClass& spec) {
     // No icon: Form1 is given its own at the size of its DPI (form1.cpp), frmAbout has none,
     // and a class icon would only cost its load, and on Wine a small copy made of it, at
     // every start.
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = procedure;
+    windowClass.lpfnWndProc = spec.procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<const wchar_t*>(IDC_ARROW));
     windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = name;
-    // Registered once per process; an in-process test starts more than once.
-    if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw SystemRefused("no se pudo registrar la clase de ventana " + toUtf8(name));
+    windowClass.lpszClassName = spec.name;
+    if (::RegisterClassExW(&windowClass) == 0)
+        throw SystemRefused("no se pudo registrar la clase de ventana " + toUtf8(spec.name));
 }
 
 // The dialog manager's keyboard (Tab, Enter, Esc, Space, access keys) for whichever of
@@ -39,7 +49,7 @@ bool isDialogMessage(const LoadedWindows& windows, MSG& message) {
            ::IsDialogMessageW(root, &message);
 }
 
-void registerWindowClasses(HINSTANCE instance) {
+void initCommonControls() {
     // The common controls are loaded here, from System32 (or the version the manifest names),
     // not imported: the loader would resolve an import before runProgram() restricts where
     // DLLs come from, and comctl32 would then bring uxtheme.dll and version.dll from the
@@ -50,15 +60,33 @@ void registerWindowClasses(HINSTANCE instance) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     if (init == nullptr || !init(&controls))
         throw SystemRefused("no se pudieron iniciar los controles comunes");
-    registerClass(instance, kOwnerClass, ::DefWindowProcW);
-    registerClass(instance, kForm1Class, TopWindow::windowProc);
-    registerClass(instance, kFrmAboutClass, TopWindow::windowProc);
 }
 
 } // namespace
 
+ProgramWindows::WindowClasses::WindowClasses(HINSTANCE instance) : m_instance(instance) {
+    initCommonControls();
+    try {
+        for (const WindowClass& spec : kWindowClasses) {
+            registerClass(instance, spec);
+            ++m_registered;
+        }
+    } catch (...) {
+        unregister();
+        throw;
+    }
+}
+
+ProgramWindows::WindowClasses::~WindowClasses() {
+    unregister();
+}
+
+void ProgramWindows::WindowClasses::unregister() {
+    for (; m_registered > 0; --m_registered)
+        ::UnregisterClassW(kWindowClasses[m_registered - 1].name, m_instance);
+}
+
 ProgramWindows::Owner::Owner(HINSTANCE instance) {
-    registerWindowClasses(instance);
     // Never shown: a window owned by a hidden window has no taskbar button.
     m_hwnd = ::CreateWindowExW(0, kOwnerClass, L"", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
                                instance, nullptr);
@@ -71,7 +99,7 @@ ProgramWindows::Owner::~Owner() {
 }
 
 ProgramWindows::ProgramWindows(HINSTANCE instance)
-    : m_owner(instance), m_loaded(instance, m_owner.hwnd()) {}
+    : m_classes(instance), m_owner(instance), m_loaded(instance, m_owner.hwnd()) {}
 
 int showAndRun(LoadedWindows& windows, const LoadedWindow& first, int showCommand) {
     ::ShowWindow(first.hwnd(), showCommand);

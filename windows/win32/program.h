@@ -12,6 +12,7 @@
 #include "loaded_windows.h"
 #include "top_window.h"
 
+#include <cstddef>
 #include <functional>
 #include <windows.h>
 
@@ -27,8 +28,23 @@ public:
     LoadedWindows& loaded() { return m_loaded; }
 
 private:
-    // The classes registered (once per process), then the hidden owner, destroyed after
-    // every window it owns.
+    // The common controls, and the program's window classes, registered for as long as it
+    // runs: each is taken back after the last of its windows is destroyed.
+    class WindowClasses {
+    public:
+        explicit WindowClasses(HINSTANCE instance);
+        ~WindowClasses();
+        WindowClasses(const WindowClasses&) = delete;
+        WindowClasses& operator=(const WindowClasses&) = delete;
+
+    private:
+        void unregister();
+
+        HINSTANCE m_instance;
+        std::size_t m_registered = 0;
+    };
+
+    // The hidden owner, destroyed after every window it owns.
     class Owner {
     public:
         explicit Owner(HINSTANCE instance);
@@ -41,6 +57,7 @@ private:
         HWND m_hwnd;
     };
 
+    WindowClasses m_classes;
     Owner m_owner;
     LoadedWindows m_loaded;
 };
