@@ -84,8 +84,8 @@ LayoutControls::LayoutControls(std::span<const ControlSpec> table,
 
 void LayoutControls::create(HWND parent, const Scale& scale, std::span<const ControlStart> starts) {
     // Fitted before any child is made, so that each is made with its caption and font once.
-    WindowFonts fonts(scale);
-    const std::vector<DrawableCaption> captions = fitCaptions(scale, fonts);
+    auto fonts = std::make_unique<WindowFonts>(scale);
+    const std::vector<DrawableCaption> captions = fitCaptions(scale, *fonts);
     // Creation order is the order of the children, which is the order Tab walks.
     std::vector<std::size_t> order;
     for (const std::string_view name : m_tabOrder)
@@ -100,14 +100,14 @@ void LayoutControls::create(HWND parent, const Scale& scale, std::span<const Con
         m_children[row] = createChild(row, parent, scale, starts[row], captions[row]);
         if (showsCaption(m_table[row]))
             ::SendMessageW(m_children[row], WM_SETFONT,
-                           reinterpret_cast<WPARAM>(fonts.get(captions[row].font)), FALSE);
+                           reinterpret_cast<WPARAM>(fonts->get(captions[row].font)), FALSE);
         auto& subclass =
             *(m_subclasses[row] = std::make_unique<ChildSubclass>(m_children[row], m_table[row]));
         m_accessibility.add(subclass);
         if (!m_table[row].toolTip.empty())
             m_toolTips.add(subclass, m_table[row].toolTip);
     }
-    m_fonts.swap(fonts);
+    m_fonts = std::move(fonts);
 }
 
 HWND LayoutControls::createChild(std::size_t row, HWND parent, const Scale& scale,
@@ -134,19 +134,19 @@ void LayoutControls::place(const Scale& scale) {
             moves.move(m_children[row], scale.rect(m_table[row]));
     }
     moves.done();
-    WindowFonts fonts(scale);
-    const std::vector<DrawableCaption> captions = fitCaptions(scale, fonts);
+    auto fonts = std::make_unique<WindowFonts>(scale);
+    const std::vector<DrawableCaption> captions = fitCaptions(scale, *fonts);
     for (std::size_t row = 0; row < m_table.size(); ++row) {
         const HWND child = m_children[row];
         if (child == nullptr || !showsCaption(m_table[row]))
             continue;
         if (!m_table[row].caption.empty() && windowText(child) != captions[row].text)
             ::SetWindowTextW(child, captions[row].text.c_str());
-        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(captions[row].font)),
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->get(captions[row].font)),
                        TRUE);
     }
     // The old fonts go only now that no child uses them any more.
-    m_fonts.swap(fonts);
+    m_fonts = std::move(fonts);
 }
 
 std::vector<DrawableCaption> LayoutControls::fitCaptions(const Scale& scale,

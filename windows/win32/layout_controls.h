@@ -59,7 +59,9 @@ private:
     std::vector<HWND> m_children;
     std::vector<std::unique_ptr<ChildSubclass>> m_subclasses;
     std::vector<FontRequest> m_fontRequests;
-    WindowFonts m_fonts{Scale(USER_DEFAULT_SCREEN_DPI)};
+    // The fonts the children draw in, at the scale they were last placed at; replaced as a
+    // whole, after every child has been handed the new set.
+    std::unique_ptr<WindowFonts> m_fonts;
     ControlAccessibility m_accessibility;
     ToolTips m_toolTips;
 };

@@ -27,7 +27,8 @@ bool isOnOffer(HWND child) {
 
 TopWindow::TopWindow(LoadedWindows& windows, std::span<const ControlSpec> table,
                      std::span<const std::string_view> tabOrder, TwipsSize clientSize)
-    : m_windows(windows), m_controls(table, tabOrder), m_clientSize(clientSize) {}
+    : m_windows(windows), m_controls(table, tabOrder), m_clientSize(clientSize),
+      m_scale(Scale::ofNewWindow()) {}
 
 TopWindow::~TopWindow() {
     if (m_hwnd == nullptr)
@@ -43,7 +44,7 @@ void TopWindow::createWindow(const wchar_t* className, std::string_view caption)
     // Made at its size and place for the DPI that a new window gets: each move of a top-level
     // window is a round of messages, and on Wine one of the X server's too. Only a window
     // that the system gives another DPI is moved once more.
-    const Scale expected = Scale::ofNewWindow();
+    const Scale expected = m_scale;
     const Frame frame = frameAt(expected);
     ::CreateWindowExW(kExStyle, className, toWide(caption).c_str(), kStyle, frame.place.x,
                       frame.place.y, frame.size.cx, frame.size.cy, m_windows.owner(), nullptr,

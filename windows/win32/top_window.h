@@ -89,7 +89,8 @@ private:
     LoadedWindows& m_windows;
     LayoutControls m_controls;
     TwipsSize m_clientSize;
-    Scale m_scale{USER_DEFAULT_SCREEN_DPI};
+    // The scale of a new window until the HWND is made, then its monitor's.
+    Scale m_scale;
     HWND m_hwnd = nullptr;
     HWND m_lastFocus = nullptr;
     // How many of this window's messages are on the stack now.

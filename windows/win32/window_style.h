@@ -39,12 +39,6 @@ public:
     explicit WindowFonts(Scale scale) : m_scale(scale) {}
     WindowFonts(const WindowFonts&) = delete;
     WindowFonts& operator=(const WindowFonts&) = delete;
-    // Swapped rather than moved, so that the fonts still selected into the controls are
-    // deleted only when the set that replaced them has been handed out.
-    void swap(WindowFonts& other) noexcept {
-        std::swap(m_scale, other.m_scale);
-        m_fonts.swap(other.m_fonts);
-    }
 
     // Made on first use, then the same font for the same request; throws SystemRefused when
     // the system makes none.
