@@ -77,10 +77,8 @@ check_format() {
     ((found)) || git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
-build() { # PRESET [CONFIGURE_OPTIONS...]
-    cmake --preset "$1" "${@:2}"
-    cmake --build --preset "$1"
-}
+# shellcheck source=cmake/build_preset.sh
+. cmake/build_preset.sh
 
 # Runs a step of the test command and says how long it took, so that a slow run shows where.
 test_start=$SECONDS
@@ -94,16 +92,16 @@ step() { # WHAT COMMAND...
 case "${1:-}" in
 run)
     install_missing "${build_packages[@]}"
-    build release -DTINDARO_BUILD_BENCH=OFF
+    build_preset release -DTINDARO_BUILD_BENCH=OFF
     exec build/release/app/tindaro
     ;;
 test)
     step "installing what is missing" install_missing "${build_packages[@]}" \
         "${test_packages[@]}" "${package_packages[@]}" "${root_packages[@]}"
     step "the layout check" check_format
-    step "the build" build ci
+    step "the build" build_preset ci
     step "its tests" ctest --preset ci -j "$(nproc)"
-    step "the sanitizer build" build asan
+    step "the sanitizer build" build_preset asan
     step "its tests" ctest --preset asan -j "$(nproc)"
     step "the Windows program and its tests under Wine" tests/wine/run.sh
     # The Windows program is built by now; the packages reuse it.
@@ -117,8 +115,7 @@ test)
     ;;
 wine)
     install_missing "${wine_packages[@]}"
-    cmake --preset mingw-release
-    cmake --build --preset mingw-release --target tindaro
+    build_preset mingw-release --target tindaro
     # A prefix of the program's own, kept between runs, with the faces its windows use.
     # shellcheck source=tests/wine/prefix.sh
     . tests/wine/prefix.sh
@@ -132,9 +129,8 @@ wine)
     ;;
 screenshots)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${screenshot_packages[@]}"
-    build release -DTINDARO_BUILD_BENCH=OFF
-    cmake --preset mingw-release
-    cmake --build --preset mingw-release --target tindaro
+    build_preset release -DTINDARO_BUILD_BENCH=OFF
+    build_preset mingw-release --target tindaro
     docs/make_screenshots.sh
     ;;
 package)

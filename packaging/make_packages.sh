@@ -36,17 +36,17 @@ mkdir dist
 # folder of its own, so that the release build of the benchmarks keeps its settings.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # The folder the sources are in stays out of the program (TINDARO_MAP_SOURCE_PREFIX).
-cmake --preset release -B build/package -DTINDARO_BUILD_BENCH=OFF -DTINDARO_MAP_SOURCE_PREFIX=ON \
+# shellcheck source=cmake/build_preset.sh
+. cmake/build_preset.sh
+build_preset release -B build/package -DTINDARO_BUILD_BENCH=OFF -DTINDARO_MAP_SOURCE_PREFIX=ON \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-cmake --build build/package
 cpack --config build/package/CPackConfig.cmake -B build/package/cpack
 mv build/package/cpack/tindaro_*.deb dist/
 
 # The Windows program optimised for size, as users get it; the Wine tests ran the same
 # sources in the mingw preset's build.
-cmake --preset mingw-release
-cmake --build --preset mingw-release --target tindaro
+build_preset mingw-release --target tindaro
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/mingw-release/CMakeCache.txt)
 packaging/windows/make_windows_packages.sh build/mingw-release/app/tindaro.exe "$version" dist
 

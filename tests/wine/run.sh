@@ -79,8 +79,9 @@ wineserver -p
 # The prefix is made while the cross build runs; the build needs no Wine.
 wineboot -i >"$scratch/wineboot.log" 2>&1 </dev/null &
 boot=$!
-cmake --preset mingw -B "$build"
-cmake --build "$build"
+# shellcheck source=cmake/build_preset.sh
+. cmake/build_preset.sh
+build_preset mingw -B "$build"
 wait "$boot" || { cat "$scratch/wineboot.log" >&2; exit 1; }
 wine cmd /c exit >>"$scratch/wineboot.log" 2>&1 </dev/null
 
