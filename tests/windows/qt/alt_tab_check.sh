@@ -10,7 +10,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 wm=$1 program=$2
 
 scratch=$(mktemp -d)
-xvfb= others=()
+xvfb='' others=() other_names=()
 cleanup() {
     local process
     for process in "${others[@]}"; do kill "$process" 2>/dev/null || true; done
@@ -19,7 +19,24 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+# What was on the screen and what still ran, for a failure to show.
+screen_state() {
+    local window process
+    echo "alt_tab_check: the windows on the screen:"
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "  $window '$(xdotool getwindowname "$window" 2>/dev/null)'"
+    done
+    for process in "${!others[@]}"; do
+        if kill -0 "${others[$process]}" 2>/dev/null; then
+            echo "alt_tab_check: ${other_names[$process]} still runs"
+        else
+            echo "alt_tab_check: ${other_names[$process]} has ended"
+        fi
+    done
+    tail -n 5 "$scratch"/*.log
+}
 fail() {
+    screen_state >&2
     echo "Alt+Tab check failed under $wm: $*" >&2
     exit 1
 }
@@ -33,15 +50,17 @@ chmod 700 "$scratch"
 export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
-# Waits, 20 s at most, until COMMAND succeeds; fails naming WHAT otherwise.
+# Waits until COMMAND succeeds, 60 s at most: on a busy machine a window manager may take
+# many seconds to read its fonts and theme before it maps the first window. Fails naming
+# WHAT otherwise.
+deadline_seconds=60
 wait_until() { # WHAT COMMAND...
-    local what=$1
+    local what=$1 deadline=$((SECONDS + deadline_seconds))
     shift
-    for _ in $(seq 200); do
-        "$@" >/dev/null 2>&1 && return 0
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "never came in $deadline_seconds s: $what"
         sleep 0.1
     done
-    fail "never came: $what"
 }
 # The window whose title is exactly NAME and that is on the screen.
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
@@ -52,28 +71,27 @@ shown() { [ -n "$(window_named "$1")" ]; }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 "$wm" >"$scratch/wm.log" 2>&1 &
-others+=($!)
+others+=($!) other_names+=("$wm")
 wait_until "$wm taking the screen" wm_running
 
-xmessage -name otro -title Otro 'Otro programa' &
-others+=($!)
+xmessage -name otro -title Otro 'Otro programa' >"$scratch/otro.log" 2>&1 &
+others+=($!) other_names+=(xmessage)
 wait_until "the other program's window" shown Otro
-QT_QPA_PLATFORM=xcb "$program" &
-others+=($!)
+QT_QPA_PLATFORM=xcb "$program" >"$scratch/tindaro.log" 2>&1 &
+others+=($!) other_names+=(Tindaro)
 wait_until "Form1 on the screen" shown Tindaro
 wait_until "Form1 active as it opens" is_active Tindaro
 
 # Alt+Tab, then the window that becomes active, expected to be EXPECTED.
 alt_tab_reaches() { # FROM EXPECTED
+    local deadline=$((SECONDS + deadline_seconds))
     xdotool key --clearmodifiers alt+Tab
-    for _ in $(seq 200); do
-        is_active "$2" && {
-            echo "alt_tab_check: $wm: Alt+Tab from $1 reaches $2"
-            return 0
-        }
+    until is_active "$2"; do
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "Alt+Tab from $1: the active window is '$(active_name)', not $2"
         sleep 0.1
     done
-    fail "Alt+Tab from $1: the active window is '$(active_name)', not $2"
+    echo "alt_tab_check: $wm: Alt+Tab from $1 reaches $2"
 }
 
 xdotool windowactivate "$(window_named Otro)"
