@@ -15,7 +15,7 @@ test_packages=(libgtest-dev googletest libbenchmark-dev xvfb desktop-file-utils 
                python3-pyatspi at-spi2-core dbus-daemon procps locales
                g++-mingw-w64-x86-64 wine wine64 fonts-wine xdotool adwaita-qt6
                qt6-gtk-platformtheme weston qt6-wayland orca
-               openbox icewm fluxbox x11-utils)
+               icewm fluxbox x11-utils)
 
 # What builds the Windows program and starts it under Wine on this machine.
 wine_packages=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64 fonts-dejavu-extra)
