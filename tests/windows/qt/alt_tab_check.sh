@@ -82,10 +82,27 @@ others+=($!) other_names+=(Tindaro)
 wait_until "Form1 on the screen" shown Tindaro
 wait_until "Form1 active as it opens" is_active Tindaro
 
-# Alt+Tab, then the window that becomes active, expected to be EXPECTED.
+# Every window on the screen, named or not, and the active one.
+screen_now() {
+    xdotool search --onlyvisible --name '' 2>/dev/null | sort
+    xdotool getactivewindow 2>/dev/null
+}
+# Alt+Tab, then the window that becomes active, expected to be EXPECTED. Alt is held until
+# the switcher has answered Tab (a window of its own shown, or another window active): only
+# then has the window manager taken the keyboard, so that it and no other program sees Alt
+# let go. A busy window manager would otherwise miss that, and keep its switch open.
 alt_tab_reaches() { # FROM EXPECTED
-    local deadline=$((SECONDS + deadline_seconds))
-    xdotool key --clearmodifiers alt+Tab
+    local deadline=$((SECONDS + deadline_seconds)) before
+    before=$(screen_now)
+    xdotool keydown --clearmodifiers alt key Tab
+    until [ "$(screen_now)" != "$before" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || {
+            xdotool keyup alt
+            fail "Alt+Tab from $1: the window manager did not answer Tab"
+        }
+        sleep 0.1
+    done
+    xdotool keyup alt
     until is_active "$2"; do
         [ "$SECONDS" -lt "$deadline" ] ||
             fail "Alt+Tab from $1: the active window is '$(active_name)', not $2"
