@@ -22,7 +22,7 @@ trap cleanup EXIT
 # What was on the screen and what still ran, for a failure to show.
 screen_state() {
     local window process
-    echo "alt_tab_check: the windows on the screen:"
+    echo "alt_tab_check: the active window: '$(active_name)'; the windows on the screen:"
     for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
         echo "  $window '$(xdotool getwindowname "$window" 2>/dev/null)'"
     done
@@ -91,23 +91,14 @@ screen_now() {
 # the switcher has answered Tab (a window of its own shown, or another window active): only
 # then has the window manager taken the keyboard, so that it and no other program sees Alt
 # let go. A busy window manager would otherwise miss that, and keep its switch open.
+screen_differs_from() { [ "$(screen_now)" != "$1" ]; }
 alt_tab_reaches() { # FROM EXPECTED
-    local deadline=$((SECONDS + deadline_seconds)) before
+    local before
     before=$(screen_now)
     xdotool keydown --clearmodifiers alt key Tab
-    until [ "$(screen_now)" != "$before" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || {
-            xdotool keyup alt
-            fail "Alt+Tab from $1: the window manager did not answer Tab"
-        }
-        sleep 0.1
-    done
+    wait_until "the switcher answering Tab, from $1" screen_differs_from "$before"
     xdotool keyup alt
-    until is_active "$2"; do
-        [ "$SECONDS" -lt "$deadline" ] ||
-            fail "Alt+Tab from $1: the active window is '$(active_name)', not $2"
-        sleep 0.1
-    done
+    wait_until "Alt+Tab from $1 reaching $2" is_active "$2"
     echo "alt_tab_check: $wm: Alt+Tab from $1 reaches $2"
 }
 
