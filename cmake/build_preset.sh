@@ -3,20 +3,20 @@
 # preset's folder or the one a "-B FOLDER" option names. Sourced by build.sh and the scripts
 # of bench/, packaging/ and tests/wine/.
 build_preset() { # PRESET [--target TARGET] [CONFIGURE_OPTION...]
-    local preset=$1 target=() folder=() previous='' option
+    local preset=$1 target=() folder='' previous='' option
     shift
     if [ "${1:-}" == --target ]; then
         target=(--target "$2")
         shift 2
     fi
     for option in "$@"; do
-        [ "$previous" != -B ] || folder=("$option")
+        [ "$previous" != -B ] || folder=$option
         previous=$option
     done
     cmake --preset "$preset" "$@"
-    if [ ${#folder[@]} -eq 0 ]; then
+    if [ -z "$folder" ]; then
         cmake --build --preset "$preset" "${target[@]}"
     else
-        cmake --build "${folder[0]}" "${target[@]}"
+        cmake --build "$folder" "${target[@]}"
     fi
 }

@@ -141,7 +141,6 @@ start_prefix() {
     wineserver -p
     wine cmd /c exit </dev/null >>"$scratch/wineboot.log" 2>&1
 }
-stop_prefix() { end_wine_server; }
 mkdir "$WINEPREFIX"
 wineserver -p
 wineboot -i >"$scratch/wineboot.log" 2>&1 </dev/null &
@@ -250,7 +249,7 @@ fi
 # The prefix's desktop is started once per server with the display it finds then: the server
 # goes down and comes up again with the display set, and the same again after.
 start_own_x_server "$scratch"
-stop_prefix
+end_wine_server
 export DISPLAY=$own_display
 start_prefix
 if wine "$scratch/window_check.exe" "$chosen\\tindaro.exe" </dev/null \
@@ -260,7 +259,7 @@ else
     fail "the installed tindaro.exe did not show Form1 and end cleanly"
     cat "$scratch/window.log" "$scratch/xvfb.log" >&2
 fi
-stop_prefix
+end_wine_server
 unset DISPLAY
 kill "$xvfb"
 wait "$xvfb" 2>/dev/null || true
@@ -282,7 +281,7 @@ expect_same_file "after the refusal: this package's tindaro.exe" "$installed/tin
 wine msiexec /x "$dist/tindaro.msi" /qn </dev/null || fail "uninstalling"
 expect_equal "uninstalled: no entry" "$(tindaro_entries)" ""
 # The server writes the registry to the prefix's files when it ends.
-stop_prefix
+end_wine_server
 expect_equal "uninstalled: no file or folder named Tindaro" \
     "$(find "$drive_c" -iname '*tindaro*' | sed "s|$drive_c/||")" ""
 expect_equal "uninstalled: the chosen folder is gone" "$(ls -d "$installed" 2>/dev/null || true)" ""
