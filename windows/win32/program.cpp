@@ -26,19 +26,19 @@ constexpr WindowClass kWindowClasses[] = {
     {kFrmAboutClass, TopWindow::windowProc},
 };
 
-void registerClass(HINSTANCE instance, const WindowClass& spec) {
+void registerClass(HINSTANCE instance, const WindowClass& entry) {
     // No icon: Form1 is given its own at the size of its DPI (form1.cpp), frmAbout has none,
     // and a class icon would only cost its load, and on Wine a small copy made of it, at
     // every start.
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = spec.procedure;
+    windowClass.lpfnWndProc = entry.procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<const wchar_t*>(IDC_ARROW));
     windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = spec.name;
+    windowClass.lpszClassName = entry.name;
     if (::RegisterClassExW(&windowClass) == 0)
-        throw SystemRefused("no se pudo registrar la clase de ventana " + toUtf8(spec.name));
+        throw SystemRefused("no se pudo registrar la clase de ventana " + toUtf8(entry.name));
 }
 
 // The dialog manager's keyboard (Tab, Enter, Esc, Space, access keys) for whichever of
@@ -67,8 +67,8 @@ void initCommonControls() {
 ProgramWindows::WindowClasses::WindowClasses(HINSTANCE instance) : m_instance(instance) {
     initCommonControls();
     try {
-        for (const WindowClass& spec : kWindowClasses) {
-            registerClass(instance, spec);
+        for (const WindowClass& entry : kWindowClasses) {
+            registerClass(instance, entry);
             ++m_registered;
         }
     } catch (...) {
